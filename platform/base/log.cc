@@ -1,0 +1,33 @@
+#include "platform/base/log.h"
+
+#include <spdlog/sinks/daily_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "platform/base/text.h"
+
+namespace korvel {
+namespace {
+
+constexpr char kLoggerName[] = "korvel";
+std::shared_ptr<spdlog::logger> logger;
+
+}  // namespace
+
+void OpenLog(const std::string& folder) {
+  spdlog::drop(kLoggerName);
+  logger = spdlog::daily_logger_mt(kLoggerName, folder + "/korvel.log");
+  logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %v");
+  spdlog::flush_every(std::chrono::seconds(1));
+}
+
+void Log(std::string_view text) {
+  if (!logger) return;
+  const std::string line = ReplaceAll(ReplaceAll(text, "\r", "\\r"), "\n", "\\n");
+  logger->log(spdlog::level::info, spdlog::string_view_t(line));
+}
+
+void FlushLog() {
+  if (logger) logger->flush();
+}
+
+}  // namespace korvel

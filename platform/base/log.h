@@ -1,0 +1,19 @@
+// The process's log: one file a day, flushed every second.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvel {
+
+// Lines before the first call are dropped. Called before any other thread runs; throws when the folder
+// cannot be written.
+void OpenLog(const std::string& folder);
+
+// One line behind a time stamp. Line breaks in the text are written as "\n", so it cannot forge another.
+void Log(std::string_view text);
+
+// Hands every line so far to the operating system, where it survives the death of the process.
+void FlushLog();
+
+}  // namespace korvel
