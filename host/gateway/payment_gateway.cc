@@ -1,0 +1,60 @@
+#include "host/gateway/payment_gateway.h"
+
+#include "platform/base/number.h"
+#include "platform/base/settings.h"
+
+namespace korvel {
+namespace {
+
+constexpr char kDefaultBaseAddress[] = "https://bpm.shaparak.ir";
+constexpr char kDefaultNamespace[] = "http://interfaces.core.sw.bps.com/";
+constexpr char kServicePath[] = "/pgwchannel/services/pgw";
+
+// A return reads the description and makes three calls, all within the browser's 60 seconds.
+constexpr int kDefaultTimeoutMs = 10'000;
+
+class GatewayProxy : public IPaymentGateway {
+ public:
+  explicit GatewayProxy(std::shared_ptr<SoapClient> client) : client_(std::move(client)) {}
+
+  std::string Invoke(std::string_view operation, std::span<const SoapArgument> arguments) override {
+    return client_->Invoke({xml_namespace_, operation, arguments});
+  }
+
+ private:
+  const std::shared_ptr<SoapClient> client_;
+  const std::string xml_namespace_ = Setting("gateway_namespace", kDefaultNamespace);
+};
+
+std::shared_ptr<SoapClient> NewClient() {
+  const int timeout = StrToIntDef(Setting("gateway_timeout_ms"), 0);
+  return std::make_shared<SoapClient>(
+      SoapClient{.timeout = std::chrono::milliseconds(timeout > 0 ? timeout : kDefaultTimeoutMs)});
+}
+
+}  // namespace
+
+std::string GatewayBaseAddress() {
+  std::string address = Setting("gateway_url", kDefaultBaseAddress);
+  while (address.ends_with('/')) address.pop_back();
+  return address;
+}
+
+std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_view address,
+                                                   std::shared_ptr<SoapClient> client) {
+  const std::string location = address.empty()
+                                   ? GatewayBaseAddress() + kServicePath + (use_wsdl ? "?wsdl" : "")
+                                   : std::string(address);
+  if (!client) client = NewClient();
+  if (use_wsdl) {
+    client->wsdl_location = location;
+    client->service = "PaymentGatewayImplService";
+    client->port = "PaymentGatewayImplPort";
+  } else {
+    client->wsdl_location.clear();
+    client->url = location;
+  }
+  return std::make_shared<GatewayProxy>(std::move(client));
+}
+
+}  // namespace korvel

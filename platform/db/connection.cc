@@ -1,0 +1,46 @@
+#include "platform/db/connection.h"
+
+#include "platform/db/pool.h"
+
+namespace korvel {
+namespace {
+
+enum class IfStale { kFail, kSendAgain };
+
+StatementResult Run(ConnectionPool::Lease& lease, std::string_view sql, const SqlParameters& parameters,
+                    IfStale if_stale) {
+  OdbcLink& link = lease.link();
+  try {
+    return link.Run(sql, parameters);
+  } catch (const EDatabaseTimeout&) {
+    lease.Discard();
+    throw;
+  } catch (const EDatabaseError&) {
+    // Drivers share no code for a lost connection, so the link itself is asked.
+    if (link.Responds()) throw;
+    const bool stale = lease.reused();
+    lease.Discard();
+    if (!stale || if_stale == IfStale::kFail) throw;
+  }
+  return Run(lease, sql, parameters, IfStale::kFail);
+}
+
+}  // namespace
+
+Rows DbConnection::Query(std::string_view sql, const SqlParameters& parameters) {
+  ConnectionPool::Lease lease(pool());
+  return Run(lease, sql, parameters, IfStale::kSendAgain).rows;
+}
+
+int64_t DbConnection::Execute(std::string_view sql, const SqlParameters& parameters) {
+  ConnectionPool::Lease lease(pool());
+  if (lease.reused() && !lease.link().Responds()) lease.Discard();
+  return Run(lease, sql, parameters, IfStale::kFail).changed_rows;
+}
+
+ConnectionPool& DbConnection::pool() {
+  if (!pool_) pool_ = ConnectionPool::Configured();
+  return *pool_;
+}
+
+}  // namespace korvel

@@ -1,0 +1,203 @@
+#include "platform/db/odbc_link.h"
+
+#include <fmt/core.h>
+#include <sql.h>
+#include <sqlext.h>
+#include <unicode/unistr.h>
+
+#include "platform/base/scope_exit.h"
+#include "platform/base/text.h"
+#include "platform/db/connection_string.h"
+#include "platform/db/error.h"
+
+namespace korvel {
+namespace {
+
+// Text travels as UTF-16, the one form that every driver takes whatever the process's locale.
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+
+SQLPOINTER AsAttribute(intptr_t value) { return reinterpret_cast<SQLPOINTER>(value); }
+SQLCHAR* AsSqlText(const char* text) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text)); }
+
+SQLHENV Environment() {
+  static const SQLHENV environment = [] {
+    SQLHENV handle = SQL_NULL_HENV;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle);
+    SQLSetEnvAttr(handle, SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
+    return handle;
+  }();
+  return environment;
+}
+
+struct Diagnosis {
+  std::string text;
+  bool timed_out = false;
+};
+
+Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
+  constexpr SQLSMALLINT kMostRecords = 3;
+  Diagnosis diagnosis;
+  for (SQLSMALLINT record = 1; record <= kMostRecords; ++record) {
+    char state[SQL_SQLSTATE_SIZE + 1] = {};
+    char message[1024] = {};
+    SQLINTEGER native_code = 0;
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, record, AsSqlText(state), &native_code, AsSqlText(message),
+                                     sizeof message, &length))) {
+      break;
+    }
+    diagnosis.text += fmt::format(" [{}] {}", state, Trim(message));
+    // 57014 is how PostgreSQL reports a statement that ran out of time.
+    diagnosis.timed_out |= std::string_view(state).starts_with("HYT") || std::string_view(state) == "57014";
+  }
+  return diagnosis;
+}
+
+// What the driver reads a parameter from; it must stay in place until the statement has run.
+struct BoundParameter {
+  SQLRETURN Bind(SQLHSTMT statement, SQLUSMALLINT position, const SqlParameter& parameter) {
+    if (const int64_t* value = std::get_if<int64_t>(&parameter)) {
+      number = *value;
+      return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &number,
+                              0, &bytes);
+    }
+    text = icu::UnicodeString::fromUTF8(std::get<std::string>(parameter));
+    bytes = text.length() * sizeof(SQLWCHAR);
+    return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                            std::max(text.length(), 1), 0, const_cast<char16_t*>(text.getTerminatedBuffer()),
+                            bytes + sizeof(SQLWCHAR), &bytes);
+  }
+
+  int64_t number = 0;
+  icu::UnicodeString text;
+  SQLLEN bytes = 0;
+};
+
+}  // namespace
+
+void OdbcLink::Release::operator()(void* handle) const {
+  if (type == SQL_HANDLE_DBC) SQLDisconnect(handle);
+  SQLFreeHandle(type, handle);
+}
+
+OdbcLink::Handle OdbcLink::Allocate(short type, void* parent) {
+  SQLHANDLE handle = SQL_NULL_HANDLE;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent, &handle))) throw EDatabaseError("Cannot initialize ODBC");
+  return Handle(handle, {type});
+}
+
+OdbcLink::OdbcLink(const std::string& connection_string, std::chrono::seconds login_timeout,
+                   std::chrono::seconds query_timeout)
+    : password_(PasswordOf(connection_string)), connection_(Allocate(SQL_HANDLE_DBC, Environment())) {
+  // A driver may decline a time-out, as an embedded one does; that is no failure.
+  SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, AsAttribute(login_timeout.count()), 0);
+  Check(SQLDriverConnect(connection_.get(), nullptr, AsSqlText(connection_string.c_str()), SQL_NTS, nullptr,
+                         0, nullptr, SQL_DRIVER_NOPROMPT),
+        connection_, "Cannot connect to the database");
+  statement_ = Allocate(SQL_HANDLE_STMT, connection_.get());
+  SQLSetStmtAttr(statement_.get(), SQL_ATTR_QUERY_TIMEOUT, AsAttribute(query_timeout.count()), 0);
+}
+
+void OdbcLink::Check(short outcome, const Handle& handle, std::string_view failure) const {
+  // An update that matches no row answers SQL_NO_DATA.
+  if (SQL_SUCCEEDED(outcome) || outcome == SQL_NO_DATA) return;
+  const Diagnosis diagnosis = Diagnose(handle.get_deleter().type, handle.get());
+  const std::string message =
+      fmt::format("{}:{}", failure, ValidUtf8(ReplaceAll(diagnosis.text, password_, "***")));
+  if (diagnosis.timed_out) throw EDatabaseTimeout(message);
+  throw EDatabaseError(message);
+}
+
+StatementResult OdbcLink::Run(std::string_view sql, const SqlParameters& parameters) {
+  const SQLHSTMT statement = statement_.get();
+  std::vector<BoundParameter> bound(parameters.size());
+  const ScopeExit reset([statement] {
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+  });
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    Check(bound[i].Bind(statement, i + 1, parameters[i]), statement_);
+  }
+  const SQLRETURN outcome = SQLExecDirect(statement, AsSqlText(std::string(sql).c_str()), SQL_NTS);
+  Check(outcome, statement_);
+
+  StatementResult result;
+  if (outcome == SQL_NO_DATA) return result;
+  SQLSMALLINT column_count = 0;
+  Check(SQLNumResultCols(statement, &column_count), statement_);
+  if (column_count > 0) {
+    result.rows = FetchRows(column_count);
+    return result;
+  }
+  SQLLEN changed = 0;
+  Check(SQLRowCount(statement, &changed), statement_);
+  result.changed_rows = changed;
+  // SQL Server reports a failure in a trigger only among the results that follow the first.
+  for (SQLRETURN more; (more = SQLMoreResults(statement)) != SQL_NO_DATA;) Check(more, statement_);
+  return result;
+}
+
+bool OdbcLink::Responds() {
+  try {
+    Run("SELECT 1", {});
+    return true;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+}
+
+Rows OdbcLink::FetchRows(short column_count) {
+  const auto names = std::make_shared<std::vector<std::string>>();
+  std::vector<bool> is_float;
+  for (SQLUSMALLINT column = 1; column <= column_count; ++column) {
+    char name[256] = {};
+    SQLSMALLINT name_length = 0, type = 0, digits = 0, nullable = 0;
+    SQLULEN size = 0;
+    Check(SQLDescribeCol(statement_.get(), column, AsSqlText(name), sizeof name, &name_length, &type, &size,
+                         &digits, &nullable),
+          statement_);
+    names->emplace_back(name);
+    is_float.push_back(type == SQL_FLOAT || type == SQL_DOUBLE || type == SQL_REAL);
+  }
+
+  Rows rows;
+  for (SQLRETURN outcome; (outcome = SQLFetch(statement_.get())) != SQL_NO_DATA;) {
+    Check(outcome, statement_);
+    std::vector<Row::Value> values;
+    values.reserve(column_count);
+    for (SQLUSMALLINT column = 1; column <= column_count; ++column) {
+      values.push_back(is_float[column - 1] ? ReadFloat(column) : ReadText(column));
+    }
+    rows.emplace_back(names, std::move(values));
+  }
+  return rows;
+}
+
+Row::Value OdbcLink::ReadText(unsigned short column) {
+  constexpr SQLLEN kPieceLength = 1024;
+  icu::UnicodeString text;
+  for (bool more = true; more;) {
+    char16_t piece[kPieceLength + 1];
+    SQLLEN bytes = 0;
+    const SQLRETURN outcome = SQLGetData(statement_.get(), column, SQL_C_WCHAR, piece, sizeof piece, &bytes);
+    Check(outcome, statement_);
+    if (outcome == SQL_NO_DATA) break;
+    if (bytes == SQL_NULL_DATA) return std::nullopt;
+    const SQLLEN length = bytes / SQLLEN{sizeof(char16_t)};
+    more = bytes == SQL_NO_TOTAL || length > kPieceLength;
+    text.append(piece, more ? kPieceLength : length);
+  }
+  std::string utf8;
+  return text.toUTF8String(utf8);
+}
+
+// Not through the driver's own text, which may keep fewer digits than an amount has.
+Row::Value OdbcLink::ReadFloat(unsigned short column) {
+  double number = 0;
+  SQLLEN bytes = 0;
+  Check(SQLGetData(statement_.get(), column, SQL_C_DOUBLE, &number, sizeof number, &bytes), statement_);
+  if (bytes == SQL_NULL_DATA) return std::nullopt;
+  return fmt::format("{}", number);
+}
+
+}  // namespace korvel
