@@ -14,6 +14,8 @@ std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 // That many bytes from the system's secure generator, as hexadecimal digits.
 std::string RandomHex(size_t byte_count);
 
+std::string Base64(std::string_view bytes);
+
 // Takes the same time wherever two texts of one length differ.
 bool ConstantTimeEquals(std::string_view a, std::string_view b);
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/type_name.h"
+
 namespace korvel {
 
 class Exception : public std::runtime_error {
@@ -44,6 +46,6 @@ class EUniSessionException : public Exception {
 };
 
 // The exception's class without its namespace, such as "EConvertError".
-std::string ExceptionClassName(const std::exception& error);
+inline std::string ExceptionClassName(const std::exception& error) { return TypeName(typeid(error)); }
 
 }  // namespace korvel

@@ -1,15 +1,14 @@
-#include "platform/base/error.h"
+#include "platform/base/type_name.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
-#include <typeinfo>
 
 namespace korvel {
 
-std::string ExceptionClassName(const std::exception& error) {
-  const char* mangled = typeid(error).name();
+std::string TypeName(const std::type_info& type) {
+  const char* mangled = type.name();
   const std::unique_ptr<char, decltype(&std::free)> readable(
       abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
   const std::string name = readable ? readable.get() : mangled;

@@ -1,0 +1,43 @@
+#include "platform/ui/property_writer.h"
+
+#include <utility>
+
+#include "platform/ui/component.h"
+
+namespace korvel {
+namespace {
+
+uint64_t Fingerprint(std::string_view text) { return text.empty() ? 0 : std::hash<std::string_view>()(text); }
+
+}  // namespace
+
+bool PropertyWriter::Differs(uint64_t fingerprint) {
+  if (slot_ == sent_.size()) sent_.push_back(0);
+  return std::exchange(sent_[slot_++], fingerprint) != fingerprint;
+}
+
+void PropertyWriter::Text(std::string_view key, std::string_view text) {
+  if (Differs(Fingerprint(text))) out_.Text(key, text);
+}
+
+void PropertyWriter::Number(std::string_view key, int number) {
+  if (Differs(number)) out_.Number(key, number);
+}
+
+void PropertyWriter::Flag(std::string_view key, bool flag) {
+  if (Differs(flag)) out_.Flag(key, flag);
+}
+
+void PropertyWriter::Reference(std::string_view key, const TComponent* component) {
+  Number(key, component ? component->id() : 0);
+}
+
+void PropertyWriter::Json(std::string_view key, std::string_view json) {
+  if (Differs(Fingerprint(json))) out_.Member(key, json.empty() ? "null" : json);
+}
+
+void PropertyWriter::RevisedText(std::string_view key, std::string_view text, uint32_t revision) {
+  if (Differs(revision)) out_.Text(key, text);
+}
+
+}  // namespace korvel
