@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/db/error.h"
@@ -9,25 +11,40 @@
 namespace korvel {
 namespace {
 
-// Braces go only where they must: SQLite's driver would take them for a part of the file's name.
-std::string Attribute(std::string_view key, std::string_view value) {
-  if (value.empty()) return "";
-  const bool plain = value.find_first_of(";{}=") == std::string_view::npos && Trim(value) == value;
-  return plain ? fmt::format("{}={};", key, value)
-               : fmt::format("{}={{{}}};", key, ReplaceAll(value, "}", "}}"));
+struct Attribute {
+  std::string_view key;
+  std::string_view setting;
+  std::string_view fallback;
+};
+
+constexpr Attribute kAttributes[] = {
+    {"Server", "db_server", ""},
+    {"Database", "db_name", "Roze"},
+    {"UID", "db_user", "sa"},
+    {"PWD", "db_password", ""},
+};
+
+// Braces go only where they must, because drivers differ on them: SQLite's takes them for a part of the
+// value, and FreeTDS 1.3 reads up to the first "};" and knows no doubled "}".
+std::string Quoted(std::string_view setting, std::string_view value, bool for_freetds) {
+  if (!Contains(value, ";") && !value.starts_with('{') && Trim(value) == value) return std::string(value);
+  if (!for_freetds) return fmt::format("{{{}}}", ReplaceAll(value, "}", "}}"));
+  if (Contains(value, "};")) {
+    throw EDatabaseError(fmt::format("FreeTDS cannot take the setting {}: change it or the driver", setting));
+  }
+  return fmt::format("{{{}}}", value);
 }
 
 // Takes one value and the ";" behind it off the front of `rest`.
-std::string TakeValue(std::string_view& rest) {
+std::string TakeValue(std::string_view& rest, bool for_freetds) {
+  if (!rest.starts_with('{')) return std::string(Before(std::exchange(rest, After(rest, ";")), ";"));
+  rest.remove_prefix(1);
+  if (for_freetds) return std::string(Before(std::exchange(rest, After(rest, "};")), "};"));
+
   std::string value;
-  if (rest.starts_with('{')) {
-    rest.remove_prefix(1);
-    while (!rest.empty() && (rest[0] != '}' || rest.starts_with("}}"))) {
-      value += rest[0];
-      rest.remove_prefix(rest[0] == '}' ? 2 : 1);
-    }
-  } else {
-    value = Before(rest, ";");
+  while (!rest.empty() && (rest[0] != '}' || rest.starts_with("}}"))) {
+    value += rest[0];
+    rest.remove_prefix(rest[0] == '}' ? 2 : 1);
   }
   rest = After(rest, ";");
   return value;
@@ -39,20 +56,27 @@ std::string ConfiguredConnectionString() {
   if (std::string whole = Setting("db_connection"); !whole.empty()) return whole;
 
   const std::string driver = Setting("db_driver", "FreeTDS");
-  const std::string server = Setting("db_server");
-  if (server.empty() && driver != "SQLite3") {
+  if (driver != "SQLite3" && Setting("db_server").empty()) {
     throw EDatabaseError("No database is configured: the setting db_server (or db_connection) is missing");
   }
-  return Attribute("Driver", driver) + Attribute("Server", server) +
-         Attribute("Database", Setting("db_name", "Roze")) + Attribute("UID", Setting("db_user", "sa")) +
-         Attribute("PWD", Setting("db_password")) + (driver == "FreeTDS" ? "ClientCharset=UTF-8;" : "");
+  std::string text = fmt::format("Driver={};", driver);
+  const bool for_freetds = UsesFreeTds(text);
+  for (const auto& [key, setting, fallback] : kAttributes) {
+    const std::string value = Setting(setting, fallback);
+    if (!value.empty()) text += fmt::format("{}={};", key, Quoted(setting, value, for_freetds));
+  }
+  return for_freetds ? text + "ClientCharset=UTF-8;" : text;
+}
+
+bool UsesFreeTds(std::string_view connection_string) {
+  return Contains(Before(After(AsciiLower(connection_string), "driver="), ";"), "tds");
 }
 
 std::string PasswordOf(std::string_view connection_string) {
   for (std::string_view rest = connection_string; !rest.empty();) {
     const std::string_view key = Trim(Before(rest, "="));
     rest = After(rest, "=");
-    std::string value = TakeValue(rest);
+    std::string value = TakeValue(rest, UsesFreeTds(connection_string));
     if (EqualsIgnoreCase(key, "PWD") || EqualsIgnoreCase(key, "Password")) return value;
   }
   return "";

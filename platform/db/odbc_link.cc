@@ -18,6 +18,9 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
 
 SQLPOINTER AsAttribute(intptr_t value) { return reinterpret_cast<SQLPOINTER>(value); }
 SQLCHAR* AsSqlText(const char* text) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text)); }
+SQLWCHAR* AsSqlText(icu::UnicodeString& text) {
+  return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.getTerminatedBuffer()));
+}
 
 SQLHENV Environment() {
   static const SQLHENV environment = [] {
@@ -27,6 +30,17 @@ SQLHENV Environment() {
     return handle;
   }();
   return environment;
+}
+
+// FreeTDS reads a narrow string as Latin-1, while other drivers need its bytes as they are.
+SQLRETURN Connect(SQLHDBC connection, const std::string& text) {
+  if (UsesFreeTds(text) && CharCount(text) != text.size()) {
+    icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
+    return SQLDriverConnectW(connection, nullptr, AsSqlText(wide), SQL_NTS, nullptr, 0, nullptr,
+                             SQL_DRIVER_NOPROMPT);
+  }
+  return SQLDriverConnect(connection, nullptr, AsSqlText(text.c_str()), SQL_NTS, nullptr, 0, nullptr,
+                          SQL_DRIVER_NOPROMPT);
 }
 
 struct Diagnosis {
@@ -64,8 +78,7 @@ struct BoundParameter {
     text = icu::UnicodeString::fromUTF8(std::get<std::string>(parameter));
     bytes = text.length() * sizeof(SQLWCHAR);
     return SQLBindParameter(statement, position, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
-                            std::max(text.length(), 1), 0, const_cast<char16_t*>(text.getTerminatedBuffer()),
-                            bytes + sizeof(SQLWCHAR), &bytes);
+                            std::max(text.length(), 1), 0, AsSqlText(text), bytes + sizeof(SQLWCHAR), &bytes);
   }
 
   int64_t number = 0;
@@ -91,9 +104,7 @@ OdbcLink::OdbcLink(const std::string& connection_string, std::chrono::seconds lo
     : password_(PasswordOf(connection_string)), connection_(Allocate(SQL_HANDLE_DBC, Environment())) {
   // A driver may decline a time-out, as an embedded one does; that is no failure.
   SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, AsAttribute(login_timeout.count()), 0);
-  Check(SQLDriverConnect(connection_.get(), nullptr, AsSqlText(connection_string.c_str()), SQL_NTS, nullptr,
-                         0, nullptr, SQL_DRIVER_NOPROMPT),
-        connection_, "Cannot connect to the database");
+  Check(Connect(connection_.get(), connection_string), connection_, "Cannot connect to the database");
   statement_ = Allocate(SQL_HANDLE_STMT, connection_.get());
   SQLSetStmtAttr(statement_.get(), SQL_ATTR_QUERY_TIMEOUT, AsAttribute(query_timeout.count()), 0);
 }

@@ -92,8 +92,14 @@ TEST(ConnectionString, ComesFromTheSettings) {
   root.SetSetting("db_password", "a;UID=b}");
   EXPECT_EQ(
       ConfiguredConnectionString(),
-      "Driver=FreeTDS;Server=sql.example,1433;Database=Roze;UID=sa;PWD={a;UID=b}}};ClientCharset=UTF-8;");
+      "Driver=FreeTDS;Server=sql.example,1433;Database=Roze;UID=sa;PWD={a;UID=b}};ClientCharset=UTF-8;");
   EXPECT_EQ(PasswordOf(ConfiguredConnectionString()), "a;UID=b}");
+
+  root.SetSetting("db_password", "a};b");
+  EXPECT_THAT(ConfiguredConnectionString, ThrowsMessage<EDatabaseError>(HasSubstr("db_password")));
+  root.SetSetting("db_driver", "Other");
+  EXPECT_THAT(ConfiguredConnectionString(), testing::EndsWith(";PWD={a}};b};"));
+  EXPECT_EQ(PasswordOf(ConfiguredConnectionString()), "a};b");
 
   root.SetSetting("db_connection", "DSN=x");
   EXPECT_EQ(ConfiguredConnectionString(), "DSN=x");
