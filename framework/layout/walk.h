@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace korvel {
+
+struct WalkedControl {
+  int index;  // among all the owner's components
+  TUniControl& control;
+};
+
+// What a pass visits: the owner's controls in creation order, less action and help classes. Controls
+// that the pass creates on its way are not among them.
+std::vector<WalkedControl> ControlsOf(const TComponent& owner);
+
+// The plain message box with which a rendering pass tells where its walk ended.
+void ReportWalkFailure(std::string_view routine, const WalkedControl& at, const std::exception& error);
+
+}  // namespace korvel
