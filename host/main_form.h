@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/services/main_shell.h"
+#include "host/shell_texts.h"
+#include "platform/ui/form.h"
+#include "platform/ui/media.h"
+
+namespace korvel {
+
+class PaymentPage;
+
+// The form that every session shows: the framework's shell, with the payment page in its scroll box.
+class TMainForm : public TUniForm, public MainShell {
+ public:
+  TMainForm();
+  ~TMainForm() override;
+
+  void zk_UpdateMainControls() override;
+
+  // Receives the events of the page's scripts.
+  TUniHTMLFrame& htmlFrame;
+  TUniHTMLFrame& btnFloatingFAB;
+  // Holds the page's blocks.
+  TUniScrollBox& sboxGridBlock;
+
+ protected:
+  // For a form that brings its own blocks: no payment page, and so no database.
+  struct ShellOnly {};
+  explicit TMainForm(ShellOnly);
+
+  void UniFormCreate() override;
+  void UniFormBeforeShow() override;
+  void UniFormShow() override;
+  void UniFormAfterShow() override;
+  void UniFormScreenResize(int AWidth, int AHeight) override;
+
+ private:
+  void LayOutForScreen(int width, int height);
+
+  const ShellTexts* texts_ = &ShellTexts::In(ltUNDEF);
+  // As the browser last sent them.
+  std::string cLatitude;
+  std::string cLongitude;
+
+  // Null in a shell-only form.
+  std::unique_ptr<PaymentPage> payment_page_;
+};
+
+// The session's main form, made on first use.
+TMainForm& MainForm();
+
+}  // namespace korvel

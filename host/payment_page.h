@@ -1,0 +1,7 @@
+#pragma once
+
+namespace korvel {
+
+class PaymentPage {};
+
+}  // namespace korvel

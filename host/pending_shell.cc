@@ -1,0 +1,7 @@
+#include "host/main_form.h"
+
+namespace korvel {
+
+void TMainForm::zk_UpdateMainControls() {}
+
+}  // namespace korvel
