@@ -17,10 +17,10 @@ StatementResult Run(ConnectionPool::Lease& lease, std::string_view sql, const Sq
     throw;
   } catch (const EDatabaseError&) {
     // Drivers share no code for a lost connection, so the link itself is asked.
-    if (link.Responds()) throw;
-    const bool stale = lease.reused();
+    const bool send_again = if_stale == IfStale::kSendAgain && lease.reused() && !link.Responds();
+    // Even one that responds may be of no more use, as after a fail-over that left its server read-only.
     lease.Discard();
-    if (!stale || if_stale == IfStale::kFail) throw;
+    if (!send_again) throw;
   }
   return Run(lease, sql, parameters, IfStale::kFail);
 }

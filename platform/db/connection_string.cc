@@ -65,7 +65,10 @@ std::string ConfiguredConnectionString() {
     const std::string value = Setting(setting, fallback);
     if (!value.empty()) text += fmt::format("{}={};", key, Quoted(setting, value, for_freetds));
   }
-  return for_freetds ? text + "ClientCharset=UTF-8;" : text;
+  if (for_freetds) text += "ClientCharset=UTF-8;";
+  // This driver ignores ODBC's time-outs, and would wait 100 seconds for a lock.
+  if (driver == "SQLite3") text += "Timeout=5000;";
+  return text;
 }
 
 bool UsesFreeTds(std::string_view connection_string) {

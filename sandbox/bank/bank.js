@@ -29,7 +29,7 @@ export const FAILURES = {
   // These three leave the caller in the dark about work that was done.
   stall: (carryOut) => carryOut().then(never),
   lose: (carryOut) => carryOut().then(() => {}),
-  cut: (carryOut) => carryOut().then(({ body }) => xml(body.slice(0, body.indexOf('</return>')))),
+  cut: (carryOut) => carryOut().then(({ body }) => xml(body.slice(0, body.lastIndexOf('</')))),
 };
 
 class Bank {
@@ -113,7 +113,8 @@ class Bank {
   #unlessFailing(operation, carryOut) {
     const armed = this.#failures.get(operation);
     if (!armed || armed.times-- <= 0) return carryOut();
-    return typeof armed.failure === 'function' ? armed.failure(carryOut) : carryOut(armed.failure.result);
+    const { failure } = armed;
+    return typeof failure === 'function' ? failure(() => carryOut()) : carryOut(failure.result);
   }
 
   #call(body, headers) {

@@ -1,6 +1,6 @@
 // The stand-in bank as a program.
 //
-//   node sandbox/bank/main.js [--port 8076] [--fail bpSettleRequest=lose] [--fail bpPayRequest=34]
+//   node sandbox/bank/main.js [--port 8090] [--fail bpSettleRequest=lose] [--fail bpPayRequest=34]
 import { parseArgs } from 'node:util';
 
 import { startBank } from './bank.js';

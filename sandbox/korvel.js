@@ -1,0 +1,78 @@
+// Runs the built program from a start folder of its own.
+import { execFileSync, spawn } from 'node:child_process';
+import { randomBytes, randomInt } from 'node:crypto';
+import { once } from 'node:events';
+import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { connect, createServer } from 'node:net';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+
+const BUILD = process.env.KORVEL_BUILD ?? fileURLToPath(new URL('../build/release', import.meta.url));
+
+// The settings without which no payment starts.
+export const newSecrets = () => ({
+  cookie_secret: randomBytes(32).toString('hex'),
+  token_seed: randomInt(1, 0x10000),
+  token_multiplier: randomInt(1, 0x8000) * 2 + 1,
+  token_addend: randomInt(1, 0x10000),
+});
+
+// The `preferred` port when it is free, else any that is.
+export async function freePort(preferred = 0) {
+  const server = createServer();
+  try {
+    await once(server.listen(preferred, '127.0.0.1'), 'listening');
+  } catch (error) {
+    if (!preferred) throw error;
+    return freePort();
+  }
+  const { port } = server.address();
+  await once(server.close(), 'close');
+  return port;
+}
+
+async function isListening(port) {
+  const socket = connect(port, '127.0.0.1');
+  return once(socket, 'connect').then(() => true, () => false).finally(() => socket.destroy());
+}
+
+// Starts a server and waits until it listens. Its `stop` sends a signal and waits for the end.
+export async function startServer(program, args, { port, ...options }) {
+  const child = spawn(program, args, { stdio: ['ignore', 'ignore', 'pipe'], ...options });
+  let complaints = '';
+  child.stderr?.on('data', (text) => (complaints += text));
+  await once(child, 'spawn');
+  let running = true;
+  const exited = once(child, 'exit').finally(() => (running = false));
+  const stop = (signal = 'SIGTERM') => (child.kill(signal), exited);
+
+  for (const deadline = Date.now() + 30_000; !(await isListening(port)); await sleep(10)) {
+    if (running && Date.now() < deadline) continue;
+    await stop('SIGKILL');
+    throw new Error(`${program} did not start. ${complaints}`);
+  }
+  return { pid: child.pid, exited, stop };
+}
+
+// Lays the program and its files down in `root`, and keeps the rest of a configuration that is there.
+export function installKorvel(root, port) {
+  execFileSync('cmake', ['--install', BUILD, '--prefix', root], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const file = join(root, 'files', 'Korvel_cfg.ini');
+  const old = existsSync(file) ? readFileSync(file, 'utf8') : '[App]\napp_port=\nsession_log=s\n';
+  writeFileSync(file, old.replace(/^app_port\s*=.*/im, `app_port=${port}`));
+}
+
+// `settings` are keys of section [Deployment]; those of the caller's own environment do not get through.
+export function startKorvel({ root, port, settings, ...options }) {
+  const inherited = Object.entries(process.env).filter(([name]) => !name.startsWith('KORVEL_'));
+  const own = Object.entries(settings).map(([key, value]) => [`KORVEL_${key.toUpperCase()}`, String(value)]);
+  const env = { ...Object.fromEntries([...inherited, ...own]), no_proxy: 'localhost,127.0.0.1' };
+  return startServer(join(root, 'korvel'), ['--root', root], { port, env, ...options });
+}
+
+export function readLog(root) {
+  const folder = join(root, 'log');
+  const files = readdirSync(folder, { recursive: true }).filter((name) => name.endsWith('.log'));
+  return files.map((name) => readFileSync(join(folder, name), 'utf8')).join('');
+}
