@@ -1,0 +1,23 @@
+// Where a session's look is stored: colours in "themes/theme_<name>.ini", switches in the configuration file.
+#pragma once
+
+#include <string_view>
+
+#include "framework/state/theme_values.h"
+
+namespace korvel {
+
+class IniFile;
+
+inline constexpr std::string_view kPhoneScrollbarSize = "5";
+
+// A missing file or key gives the default, and so does a name that would lead out of the folder.
+void ReadThemeColors(std::string_view name, ThemeValues& theme);
+// After the colours, from which the focused tab may take its own.
+void ReadLayoutSwitches(const IniFile& config, ThemeValues& theme);
+
+// These throw EInOutError.
+void WriteThemeColors(std::string_view name, ThemeValues& theme);
+void WriteLayoutSwitches(const ThemeValues& theme);
+
+}  // namespace korvel
