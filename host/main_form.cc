@@ -5,6 +5,8 @@
 #include "framework/layout/lookup.h"
 #include "framework/layout/prepare_form.h"
 #include "framework/services/dm_zk.h"
+#include "framework/services/messages.h"
+#include "framework/services/translation.h"
 #include "framework/state/state.h"
 #include "host/payment_page.h"
 #include "platform/base/error.h"
@@ -68,7 +70,11 @@ void TMainForm::UniFormCreate() {
   SetClientEvent("form.resize", kOnResize);
 
   services.zk_ApplyEditMasks(*this);
+  zk_Translate(*this, state.CONFIG_LANGUAGE);
+  zk_LoadMessages();
   set_color(StringToColor(state.CONFIG_LAYOUT_BG_COLOR));
+
+  if (payment_page_) payment_page_->Open();
 }
 
 void TMainForm::UniFormBeforeShow() {
@@ -80,7 +86,10 @@ void TMainForm::UniFormShow() {
   State().varI_GuideTourSeq = 0;
 }
 
-void TMainForm::UniFormAfterShow() { sboxGridBlock.ScrollTo(0, 0); }
+void TMainForm::UniFormAfterShow() {
+  sboxGridBlock.ScrollTo(0, 0);
+  if (payment_page_) payment_page_->FinishReturn();
+}
 
 void TMainForm::UniFormScreenResize(int AWidth, int AHeight) {
   try {

@@ -18,6 +18,9 @@ class TMainForm : public TUniForm, public MainShell {
   TMainForm();
   ~TMainForm() override;
 
+  // Not for a shell-only form.
+  PaymentPage& payment_page() { return *payment_page_; }
+
   void zk_UpdateMainControls() override;
 
   // Receives the events of the page's scripts.

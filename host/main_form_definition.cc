@@ -14,7 +14,9 @@ TMainForm::TMainForm(ShellOnly)
   set_navigate_keys(true);
 }
 
-TMainForm::TMainForm() : TMainForm(ShellOnly{}) { payment_page_ = std::make_unique<PaymentPage>(); }
+TMainForm::TMainForm() : TMainForm(ShellOnly{}) {
+  payment_page_ = std::make_unique<PaymentPage>(sboxGridBlock);
+}
 
 TMainForm::~TMainForm() = default;
 

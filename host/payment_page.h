@@ -1,7 +1,56 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "host/payment/sale.h"
+#include "host/payment_card.h"
+#include "platform/db/connection.h"
+#include "platform/ui/timer.h"
+
 namespace korvel {
 
-class PaymentPage {};
+// The main form's payment: it sends the payer to the bank, and finishes the sale when the payer is back.
+// The two halves run in different sessions, with only the signed cookies between them.
+class PaymentPage {
+ public:
+  // Builds the card in `blocks`, a control of the main form.
+  explicit PaymentPage(TUniControl& blocks);
+  PaymentPage(const PaymentPage&) = delete;
+
+  // Loads what the URL's token names and starts the countdown.
+  void Open();
+  // Finishes the payment that the browser's cookies tell of, if any.
+  void FinishReturn();
+
+  // Of the sale that this session has finished.
+  const std::optional<Receipt>& receipt() const { return receipt_; }
+
+  // Null stands for the bank's own.
+  void set_gateway(std::shared_ptr<IPaymentGateway> gateway) { gateway_ = std::move(gateway); }
+
+ private:
+  void UniTimer1Timer();
+  void UniButton3Click();
+
+  void SetCounting(bool counting);
+  void Pay();
+  void ShowRefusal(const std::string& code);
+  void ShowReceipt();
+  IPaymentGateway& gateway();
+
+  TUniControl& blocks_;
+  PaymentCard card_;
+  TUniTimer& UniTimer1;
+  int cntTimer1Call = 0;
+  DbConnection FDConnection1;
+  std::shared_ptr<IPaymentGateway> gateway_;
+
+  // What the card offers. It is never mixed with the cookies' order, which may be another.
+  std::optional<Order> order_;
+  std::optional<Receipt> receipt_;
+  // The cookies still hold a sale whose outcome is open.
+  bool return_unfinished_ = false;
+};
 
 }  // namespace korvel

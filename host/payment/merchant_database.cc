@@ -1,0 +1,63 @@
+#include "host/payment/merchant_database.h"
+
+#include <fmt/core.h>
+
+#include "platform/base/number.h"
+#include "platform/base/text.h"
+
+namespace korvel {
+
+// Keys are bound as numbers: the databases disagree on what a text that is no number matches.
+SqlParameters RowKeys(const Order& order) {
+  SqlParameters keys;
+  for (const std::string& number : order.PAYMENTIDArray) {
+    // A list may end with its delimiter, but needs its first number.
+    if (keys.empty() || !Trim(number).empty()) keys.emplace_back(StrToInt64(Trim(number)));
+  }
+  return keys;
+}
+
+void LoadInvoices(DbConnection& database, Order& order) {
+  const SqlParameters keys = RowKeys(order);
+  const Rows invoices = database.Query(
+      fmt::format("Select ICustID, NPayment From PaymentResult Where IIDPay in ({}) Order By IIDPay",
+                  SqlPlaceholders(keys.size())),
+      keys);
+  if (invoices.empty()) return;
+  for (const Row& invoice : invoices) order.AMOUNT = AddRials(order.AMOUNT, invoice.AsInt64("NPayment"));
+
+  const Rows customers = database.Query("Select ATitle From RozeCustList Where MainID = ?",
+                                        {invoices.front().AsInt64("ICustID")});
+  if (!customers.empty()) order.CUSTID = customers.front().AsString("ATitle");
+}
+
+Terminal LoadTerminal(DbConnection& database) {
+  const Rows rows = database.Query(
+      "Select CChar1, CChar2, CChar3, CChar4 From ZCodes Where CGroup = '00' and CCode = '03'");
+  if (rows.empty()) throw EDatabaseError("ZCodes has no row for the gateway (CGroup 00, CCode 03)");
+  const Row& row = rows.front();
+  // The message leaves the value out: it may be the password, in the wrong column.
+  const std::optional<int64_t> id = TryStrToInt64(Trim(row.AsString("CChar1")));
+  if (!id) throw EConvertError("The terminal number in ZCodes is not a valid integer value");
+  return {*id, row.AsString("CChar2"), row.AsString("CChar3"), row.AsString("CChar4")};
+}
+
+std::optional<std::string> LoadErrorText(DbConnection& database, std::string_view code) {
+  const Rows rows = database.Query("Select ErrorDesc From RozeErrorBank Where Bank = '3' and ErrorCode = ?",
+                                   {std::string(code)});
+  if (rows.empty()) return std::nullopt;
+  return rows.front().AsString("ErrorDesc");
+}
+
+int64_t MarkPaid(DbConnection& database, const Order& order, std::string_view reference,
+                 std::string_view date) {
+  const SqlParameters keys = RowKeys(order);
+  SqlParameters parameters = {std::string(reference), std::string(date)};
+  parameters.insert(parameters.end(), keys.begin(), keys.end());
+  return database.Execute(fmt::format("Update PaymentResult Set BPayed = '1', ARefrence = ?, APayDate = ? "
+                                      "Where IIDPay in ({}) and (BPayed is Null or BPayed = '0')",
+                                      SqlPlaceholders(keys.size())),
+                          parameters);
+}
+
+}  // namespace korvel
