@@ -1,0 +1,119 @@
+// Small services, and the click handlers that the control renderer hands out.
+#include <fmt/core.h>
+
+#include "framework/layout/lookup.h"
+#include "framework/layout/render/accordion.h"
+#include "framework/layout/render/side_buttons.h"
+#include "framework/services/dm_zk.h"
+#include "framework/state/state.h"
+#include "framework/text/string_helpers.h"
+#include "platform/base/digest.h"
+#include "platform/base/escape.h"
+#include "platform/net/http_client.h"
+#include "platform/server/session.h"
+#include "platform/ui/page_control.h"
+
+namespace korvel {
+namespace {
+
+constexpr size_t kLongestFieldName = 40;
+
+std::string FieldName(std::string_view text) { return LowerCase(Trim(FirstChars(text, kLongestFieldName))); }
+
+// With "?" in place of every other character.
+std::string SevenBitAscii(std::string_view text) {
+  std::string ascii;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool continues_character = (byte & 0xC0) == 0x80;
+    if (!continues_character) ascii += byte < 0x80 ? c : '?';
+  }
+  return ascii;
+}
+
+// Any other scheme gets the prefix too, so that a typed "javascript:" address cannot run.
+std::string WebAddress(const std::string& link) {
+  const std::string lower = AsciiLower(link);
+  return link.empty() || lower.starts_with("http://") || lower.starts_with("https://") ? link
+                                                                                       : "http://" + link;
+}
+
+void HandOverToDevice(const std::string& address) {
+  UniSession().AddJS("window.location.href=" + ScriptString(address, '"'));
+}
+
+}  // namespace
+
+bool tdm_zk::zk_CloseTab(TComponent* pForm, std::string_view pPgCtrlName, std::string_view pTabName) {
+  auto* sheet = pForm ? pForm->Find<TUniTabSheet>(pTabName) : nullptr;
+  if (!sheet || !sheet->parent() || sheet->parent() != pForm->FindComponent(pPgCtrlName)) return false;
+
+  // A sheet's name from its fifth character on is that of what it shows.
+  if (auto* shown = FindControl<TUniForm>(DropChars(sheet->name(), 4))) {
+    shown->set_parent(nullptr);
+    shown->Close();
+  }
+  sheet->Close();
+  return false;
+}
+
+std::string tdm_zk::zk_IntToString(int pInt) { return std::to_string(pInt); }
+
+void tdm_zk::zk_ConsoleLog(std::string_view pText) {
+  UniSession().AddJS(fmt::format("console.log({})", ScriptString(pText, '"')));
+}
+
+void tdm_zk::zk_ErrorLog(const std::exception& E) {
+  State().varC_LastErrorMsg = fmt::format("{}: {}", ExceptionClassName(E), E.what());
+  UniSession().Log(" ");
+  UniSession().Log(">>>[EXCEPTION] " + State().varC_LastErrorMsg);
+  UniSession().Log(" ");
+}
+
+std::string tdm_zk::zk_GetURLContent(std::string_view pURL) {
+  try {
+    return ValidUtf8(
+        HttpGet(std::string(pURL), {.headers = {"Cache-Control: no-cache", "Pragma: no-cache"}}).body);
+  } catch (const EHttpInitError&) {
+    throw Exception("Unable to initialize Wininet");
+  } catch (const EHttpOpenError&) {
+    throw Exception(fmt::format("Cannot open URL {}", pURL));
+  }
+}
+
+void tdm_zk::zk_OpenLink(std::string_view pLink, std::string_view pTarget) {
+  UniSession().AddJS(
+      fmt::format("window.open({}, {});", ScriptString(pLink, '\''), ScriptString(pTarget, '\'')));
+}
+
+std::string tdm_zk::zk_StripHtmlTags(std::string_view pHtml) { return StripHtmlTags(pHtml); }
+
+std::string tdm_zk::zk_ExtractFieldNameFromSearchItem(std::string_view pItem, bool pAlias) {
+  const bool qualified = Contains(pItem, ".");
+  if (qualified && Contains(pItem, " as ")) {
+    return pAlias ? RemoveAll(FieldName(After(pItem, " as ")), "\"")
+                  : AsciiLower(Trim(Before(pItem, " as ")));
+  }
+  State().varC_FieldName = qualified ? FieldName(After(pItem, ".")) : LowerCase(Trim(pItem));
+  return pAlias ? State().varC_FieldName : std::string(pItem);
+}
+
+std::string tdm_zk::zk_GetMD5(std::string_view pText) { return Md5Hex(SevenBitAscii(pText)); }
+
+void tdm_zk::DynamicOnClickLink(TComponent& sender) {
+  zk_OpenLink(WebAddress(SideButtonTarget(kLinkButton, sender)), "_blank");
+}
+
+void tdm_zk::DynamicOnClickDial(TComponent& sender) {
+  HandOverToDevice("tel://" + SideButtonTarget(kDialButton, sender));
+}
+
+void tdm_zk::DynamicOnClickMail(TComponent& sender) {
+  HandOverToDevice("mailto:" + SideButtonTarget(kMailButton, sender));
+}
+
+void tdm_zk::DynamicCollapse(TComponent& Sender) {
+  if (auto* header = Sender.As<TUniControl>()) zk_CollapseExpand(Sender, *Sender.owner(), *header, false);
+}
+
+}  // namespace korvel
