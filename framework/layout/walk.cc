@@ -5,19 +5,31 @@
 #include "platform/server/session.h"
 
 namespace korvel {
+namespace {
+
+TUniControl* AsWalked(TComponent& component) {
+  const std::string_view kind = component.ClassName();
+  return Contains(kind, "TAction") || Contains(kind, "THelp") ? nullptr : component.As<TUniControl>();
+}
+
+}  // namespace
 
 std::vector<WalkedControl> ControlsOf(const TComponent& owner) {
   std::vector<WalkedControl> controls;
   controls.reserve(owner.ComponentCount());
   int index = 0;
   for (TComponent* component : owner.Components()) {
-    auto* control = component->As<TUniControl>();
-    const std::string_view kind = component->ClassName();
-    if (control && !Contains(kind, "TAction") && !Contains(kind, "THelp"))
-      controls.push_back({index, *control});
+    if (TUniControl* control = AsWalked(*component)) controls.push_back({index, *control});
     ++index;
   }
   return controls;
+}
+
+std::vector<WalkedControl> ControlsOf(const TComponent& owner, TComponent* only) {
+  if (!only) return ControlsOf(owner);
+  TUniControl* control = AsWalked(*only);
+  if (!control || owner.ComponentCount() == 0) return {};
+  return {{0, *control}};
 }
 
 void ReportWalkFailure(std::string_view routine, const WalkedControl& at, const std::exception& error) {

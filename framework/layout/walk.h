@@ -15,6 +15,8 @@ struct WalkedControl {
 // What a pass visits: the owner's controls in creation order, less action and help classes. Controls
 // that the pass creates on its way are not among them.
 std::vector<WalkedControl> ControlsOf(const TComponent& owner);
+// The same, or just `only` when it is given.
+std::vector<WalkedControl> ControlsOf(const TComponent& owner, TComponent* only);
 
 // The plain message box with which a rendering pass tells where its walk ended.
 void ReportWalkFailure(std::string_view routine, const WalkedControl& at, const std::exception& error);

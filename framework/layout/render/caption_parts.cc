@@ -1,0 +1,68 @@
+#include "framework/layout/render/caption_parts.h"
+
+#include <fmt/core.h>
+
+#include "framework/layout/device.h"
+#include "framework/layout/lookup.h"
+#include "framework/state/state.h"
+#include "framework/text/hint.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kBadgeOpening = R"(<span class="align-label-left-center badge bg-)";
+
+// From a field mapping such as "STATUS value=1:fas-check ds:orders", the icon of its first entry.
+std::string FieldIcon(std::string_view mapping) {
+  const std::string_view entry = DropChars(FirstWord(Trim(After(Before(mapping, " ds:"), " "))), 6);
+  return std::string(Trim(Contains(entry, ":") ? After(entry, ":") : entry));
+}
+
+// A caption may come from a user, and must not be able to end its item or to open another key.
+std::string AsDirectiveValue(std::string_view html) {
+  return ReplaceAll(ReplaceAll(html, "|", "&#124;"), ":", "&#58;");
+}
+
+}  // namespace
+
+std::string IconClasses(std::string_view family, std::string_view name) {
+  return fmt::format("{} {}-{}", family, family.starts_with("fa") ? "fa" : "picto", name);
+}
+
+std::string TakeIcon(TUniControl& control, std::string_view hint) {
+  std::string icon = zk_GetCmdValue("ico:", hint);
+  if (Contains(icon, "rtl:")) {
+    const std::string mirror_class = zk_GetCmdValue("rtl:", icon);
+    if (State().RTL) zk_AddCls(control, mirror_class);
+    icon = std::string(Trim(RemoveAll(icon, "rtl:" + mirror_class)));
+  }
+  return zk_PosOfCmd("field-ico:", hint) ? FieldIcon(zk_GetCmdValue("field-ico:", hint)) : icon;
+}
+
+std::string BadgeOf(std::string_view hint) {
+  if (!Contains(hint, "badge:")) return "";
+  const std::string badge = zk_GetCmdValue("badge:", hint);
+  return fmt::format(R"({}{}">{}</span>)", kBadgeOpening, Trim(After(badge, "color:")), FirstWord(badge));
+}
+
+std::string WithBadge(std::string_view caption, std::string_view badge) {
+  return badge.empty() ? std::string(caption) : fmt::format("<span>{}{}</span>", caption, badge);
+}
+
+std::string_view WithoutBadge(std::string_view caption) {
+  const bool wrapped = caption.starts_with("<span>") && caption.ends_with("</span></span>") &&
+                       Contains(caption, kBadgeOpening);
+  return wrapped ? Before(After(caption, "<span>"), kBadgeOpening) : caption;
+}
+
+bool KeepsTextBesideIcon(std::string_view hint) { return zk_PosOfCmd("append", hint) > 1; }
+
+std::string TextBesideIcon(TUniControl& control, std::string_view hint, std::string_view caption) {
+  if (!zk_PosOfCmd("caption:", hint)) {
+    control.set_hint(zk_SetCmdValue(AsDirectiveValue(caption), "caption:", control.hint()));
+  }
+  if (NamesDevice(zk_GetCmdValue("caption-hide:", hint), CurrentDevice())) return "";
+  return zk_GetCmdValue("caption:", control.hint());
+}
+
+}  // namespace korvel

@@ -1,0 +1,48 @@
+#include "framework/layout/render/tooltip.h"
+
+#include <fmt/core.h>
+
+#include "framework/text/hint.h"
+#include "platform/base/number.h"
+
+namespace korvel {
+namespace {
+
+std::string StyleClasses(const std::string& style) {
+  if (style.empty() || !Contains("gray success info warning danger", RemoveAll(style, "-light")))
+    return style;
+  if (Contains(style, "-light")) return fmt::format("zk-tip-{0} zk-tip-title-{0} zk-tip-text-{0}", style);
+  return fmt::format("zk-tip-{}{}", style, Contains(style, "gray") ? "" : " zk-tip-text-black");
+}
+
+}  // namespace
+
+Tooltip ReadTooltip(std::string_view hint) {
+  Tooltip tooltip = {.text = " " + zk_GetCmdValue("hint:", hint)};
+  const auto take_sub_key = [&](const std::string& key) {
+    if (!zk_PosOfCmd(key, hint)) return std::string();
+    std::string value = zk_GetCmdValue(key, hint, true);
+    tooltip.text = RemoveAll(tooltip.text, key + value);
+    return value;
+  };
+  tooltip.title = take_sub_key("t:");
+  tooltip.width = StrToIntDef(take_sub_key("w:"), 0);
+  tooltip.dismiss_delay = StrToIntDef(take_sub_key("d:"), 0);
+  take_sub_key("a:");
+  tooltip.classes = StyleClasses(take_sub_key("c:"));
+  return tooltip;
+}
+
+void AttachTooltip(TUniControl& control, const Tooltip& tooltip) {
+  std::string options;
+  if (tooltip.width > 0) options += fmt::format(" width: {}, ", tooltip.width);
+  if (!tooltip.title.empty()) options += fmt::format(" title: '{}',", tooltip.title);
+  if (!tooltip.classes.empty()) options += fmt::format(" cls: '{}',", tooltip.classes);
+  if (tooltip.dismiss_delay > 0) options += fmt::format(" dismissDelay: {}, ", tooltip.dismiss_delay);
+  control.SetClientEvent("afterrender",
+                         fmt::format("function afterrender(sender, eOpts){{Ext.create('Ext.tip.ToolTip',{{"
+                                     "  target: sender.getEl(),    trackMouse: true,{}   html: \"{}\"}})}}",
+                                     options, tooltip.text));
+}
+
+}  // namespace korvel
