@@ -1,0 +1,141 @@
+// From the link to the bank's start page.
+#include "tests/host/payment/payment_fixture.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+using Card = PaymentFixture;
+using Paying = PaymentFixture;
+
+TEST_F(Card, ShowsWhatTheTokenNames) {
+  const struct {
+    const char *token, *customer, *invoices, *amount;
+  } cases[] = {
+      {"IIDPay=12,13", "Smith, <Jones>", "12 و 13", "3,500,000,500 ريال "},
+      {"IIDPay=98,99", "", "98 و 99", "0 ريال "},
+      {"PaymentID=7,8&Amount=1000,2500&CustomerID=9&PaymentMethod=1", "9", "7,8", "3,500 ريال "},
+  };
+  for (const auto& [token, customer, invoices, amount] : cases) {
+    Visit(token);
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(Caption("MainForm.UniLabel3"), customer);
+    EXPECT_EQ(Caption("MainForm.UniLabel5"), invoices);
+    EXPECT_EQ(Caption("MainForm.UniLabel7"), amount);
+    EXPECT_TRUE(Counting());
+  }
+}
+
+TEST_F(Card, OffersNothingForABadLink) {
+  const auto expect_nothing_offered = [&] {
+    EXPECT_EQ(Caption("MainForm.UniLabel7"), "مبلغ پرداختي سامانه");
+    EXPECT_FALSE(Counting());
+    ForgetReplies();
+    Pay();
+    EXPECT_NE(Errors(), "");
+    EXPECT_THAT(bank->calls, IsEmpty());
+  };
+  Visit();
+  EXPECT_EQ(Errors(), "");
+  expect_nothing_offered();
+
+  VisitWithToken("not hexadecimal");
+  EXPECT_NE(Errors(), "");
+  expect_nothing_offered();
+
+  db.Execute("Update PaymentResult Set NPayment = 9e18 Where IIDPay in (12, 13)");
+  for (const char* token : {"nonsense", "IIDPay=", "IIDPay=15') or ('1'='1", "IIDPay=12,13"}) {
+    SCOPED_TRACE(token);
+    Visit(token);
+    EXPECT_NE(Errors(), "");
+    expect_nothing_offered();
+  }
+}
+
+TEST_F(Card, ShowsTheSealOnlyWhenItIsConfigured) {
+  Visit();
+  EXPECT_FALSE(MainForm().Find<TUniLabel>("EnamadLbl")->visible());
+  root.SetSetting("seal_id", "12");
+  root.SetSetting("seal_code", "a\"b");
+  Visit();
+  EXPECT_TRUE(MainForm().Find<TUniLabel>("EnamadLbl")->visible());
+  EXPECT_THAT(Caption("MainForm.EnamadLbl"), HasSubstr(R"(?id=12&amp;Code=a%22b">)"));
+}
+
+TEST_F(Paying, SendsTheOrderAndThenTheBrowser) {
+  bank->answers["bpPayRequest"] = "0,,R\"F";
+  Visit("IIDPay=13,12");
+  Pay();
+  EXPECT_THAT(bank->calls, ElementsAre("bpPayRequest|77|shop|bank-password|13|3500000500|20230305|090407|"
+                                       "3/5/2023تاریخ 13 پرداخت|https://shop/back|0|||||"));
+  EXPECT_THAT(Commands("urgentScript"), ElementsAre(HasSubstr(R"(value: "R\"F")")));
+  EXPECT_THAT(Jar(), SizeIs(4));
+  EXPECT_FALSE(Counting());
+}
+
+TEST_F(Paying, TheCountdownPaysOnceAtItsEndAndOutlastsARefusal) {
+  bank->answers["bpPayRequest"] = "41";
+  Visit("IIDPay=12");
+  Tick(1);
+  EXPECT_EQ(Caption("MainForm.TimerLabel"), "29 ثانیه ی دیگر");
+  Pay();
+  Tick(29);
+  EXPECT_EQ(Caption("MainForm.TimerLabel"), "0 ثانیه ی دیگر");
+  EXPECT_THAT(bank->calls, SizeIs(1));
+  Tick(1);
+  EXPECT_THAT(bank->calls, SizeIs(2));
+  Tick(40);
+  EXPECT_THAT(bank->calls, SizeIs(2));
+}
+
+TEST_F(Paying, AnyOtherAnswerKeepsThePayerHere) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"41", "&lt;used&gt;"}, {"25", "خطای شماره 25 ایجاد شده است "},
+      {"<i>'", "&lt;i&gt;"},  {"0", "no payment reference"},
+      {"", "empty"},          {FakeGateway::kNoAnswer, "timed out"},
+  };
+  for (const auto& [answer, error] : cases) {
+    bank->answers["bpPayRequest"] = answer;
+    Visit("IIDPay=12");
+    Pay();
+    EXPECT_THAT(Errors(), HasSubstr(error));
+    EXPECT_THAT(Commands("urgentScript"), IsEmpty());
+    EXPECT_THAT(Jar(), IsEmpty());
+  }
+}
+
+TEST_F(Paying, NeverStartsWhatCouldNotBeRecorded) {
+  for (const std::string& token :
+       {std::string("PaymentID=12,x&Amount=1&CustomerID=9&PaymentMethod=1"),
+        "PaymentID=12&Amount=1&CustomerID=" + std::string(1400, '%') + "&PaymentMethod=1"}) {
+    Visit(token);
+    Pay();
+    EXPECT_NE(Errors(), "");
+    EXPECT_THAT(bank->calls, IsEmpty());
+  }
+}
+
+TEST_F(Paying, NamesTheSettingThatIsMissingOrWrong) {
+  const std::pair<const char*, const char*> cases[] = {{"cookie_secret", ""},
+                                                       {"token_seed", ""},
+                                                       {"token_multiplier", "6553600"},
+                                                       {"token_addend", "-6553600"}};
+  for (const auto& [key, value] : cases) {
+    root.SetSetting(key, value);
+    Visit("IIDPay=12");
+    ForgetReplies();
+    Pay();
+    EXPECT_THAT(Errors(), HasSubstr(key));
+    EXPECT_THAT(Errors(), Not(HasSubstr("6553600")));
+    EXPECT_THAT(bank->calls, IsEmpty());
+    root.SetSetting(key, "0");
+  }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,154 @@
+// From the bank back to the receipt.
+#include "tests/host/payment/payment_fixture.h"
+
+namespace korvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char kUntouched[] = "14:old";
+constexpr char kRecorded[] = "12:555000111 13:555000111 14:old";
+constexpr char kRefundNotice[] = "در صورت کسر وجه";
+
+// The payer has been sent to the bank for two open rows and one that is paid.
+class Return : public PaymentFixture {
+ protected:
+  Return() { GoToBank(); }
+
+  void GoToBank(std::string_view token = "IIDPay=12,13,14") {
+    Visit(token);
+    Pay();
+  }
+};
+
+TEST_F(Return, SettlesRecordsAndShowsTheReceipt) {
+  Visit();
+  EXPECT_THAT(bank->calls, ElementsAre("bpSaleReferenceIdRequest|77|shop|bank-password|12|12",
+                                       "bpVerifyRequest|77|shop|bank-password|12|12|555000111",
+                                       "bpSettleRequest|77|shop|bank-password|12|12|555000111"));
+  EXPECT_EQ(PaidRows(), kRecorded);
+  EXPECT_THAT(db.Query("Select * From PaymentResult Where APayDate = '1401/12/14 09:04:07'"), SizeIs(2));
+  EXPECT_THAT(Jar(), IsEmpty());
+  EXPECT_EQ(Errors(), "");
+
+  EXPECT_EQ(Caption("Accept.UniLabel3"), "Smith, <Jones>");
+  EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13 و 14");
+  EXPECT_EQ(Caption("Accept.UniLabel7"), "3,500,000,540 ريال ");
+  EXPECT_EQ(Caption("Accept.UniLabel9"), "555000111");
+  EXPECT_EQ(Caption("Accept.UniLabel11"), "يكشنبه 14 اسفند 1401 - 09:04:07 1401/12/14");
+  EXPECT_EQ(Caption("Accept.UniLabel11m"), "1401/12/14 09:04:07");
+
+  EXPECT_THAT(
+      root.LogText(),
+      HasSubstr("settled: order=12 rows=12,13,14 amount=3500000540 reference=555000111 verify=0 settle=0"));
+  EXPECT_THAT(root.LogText(), HasSubstr("marked=2 (other rows"));
+  EXPECT_THAT(root.LogText(), Not(HasSubstr("bank-password")));
+}
+
+TEST_F(Return, ARefusalIsFinalAndMarksNothing) {
+  const std::pair<const char*, const char*> cases[] = {{"42", "0"}, {"45", "0"}, {"0", "34"}, {"43", "43"}};
+  for (const auto& [verify, settle] : cases) {
+    bank->answers["bpVerifyRequest"] = verify;
+    bank->answers["bpSettleRequest"] = settle;
+    Visit();
+    EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+    EXPECT_THAT(root.LogText(), HasSubstr(std::string("refused: order=12 rows=12,13,14 amount=3500000540 "
+                                                      "reference=555000111 verify=") +
+                                          verify));
+    EXPECT_EQ(PaidRows(), kUntouched);
+    EXPECT_FALSE(ReceiptShown());
+    EXPECT_THAT(Jar(), IsEmpty());
+    GoToBank();
+  }
+}
+
+TEST_F(Return, AnyFailureLeavesTheSaleForTheNextLoad) {
+  const auto expect_open = [&] {
+    Visit();
+    EXPECT_NE(Errors(), "");
+    EXPECT_THAT(Errors(), Not(HasSubstr(kRefundNotice)));
+    EXPECT_EQ(PaidRows(), kUntouched);
+    EXPECT_THAT(Jar(), SizeIs(4));
+  };
+  for (const char* operation : {"bpSaleReferenceIdRequest", "bpVerifyRequest", "bpSettleRequest"}) {
+    for (const char* answer : {FakeGateway::kNoAnswer, "", "<html>"}) {
+      SCOPED_TRACE(std::string(operation) + " " + answer);
+      const std::string good = std::exchange(bank->answers[operation], answer);
+      expect_open();
+      bank->answers[operation] = good;
+    }
+  }
+  root.SetSetting("cookie_secret", "");
+  expect_open();
+  root.SetSetting("cookie_secret", "cookie-secret");
+
+  db.Execute("Create Trigger Jam Before Update On PaymentResult Begin Select Raise(Abort, 'jammed'); End");
+  expect_open();
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment settled: order=12"));
+  db.Execute("Drop Trigger Jam");
+
+  bank->answers["bpVerifyRequest"] = "43";
+  bank->answers["bpSettleRequest"] = "45";
+  Visit();
+  EXPECT_EQ(PaidRows(), kRecorded);
+  EXPECT_TRUE(ReceiptShown());
+}
+
+TEST_F(Return, ForgedCookiesNeverReachTheBank) {
+  Jar()["PaymentRowCookie"] = "12,13,15";
+  Visit();
+  EXPECT_THAT(bank->calls, IsEmpty());
+  EXPECT_THAT(Jar(), IsEmpty());
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment rejected"));
+}
+
+TEST_F(Return, ASaleThatMarksNoRowStillGetsItsReceipt) {
+  Jar().clear();
+  GoToBank("PaymentID=99,&Amount=70&CustomerID=9&PaymentMethod=1");
+  Visit();
+  EXPECT_EQ(Caption("Accept.UniLabel7"), "70 ريال ");
+  EXPECT_THAT(root.LogText(), HasSubstr("marked=0"));
+}
+
+TEST_F(Return, NothingCanBePaidFromBehindTheReceipt) {
+  Visit("IIDPay=15");
+  EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13 و 14");
+  Send({.name = "resize", .params = {{"width", "400"}, {"height", "700"}}});
+  Tick(31);
+  Pay();
+  EXPECT_THAT(bank->calls, SizeIs(3));
+  EXPECT_EQ(PaidRows(), kRecorded);
+}
+
+TEST_F(Return, ANewLinkKeepsItsOwnAmountAfterAnAbandonedPayment) {
+  bank->answers["bpSaleReferenceIdRequest"] = bank->answers["bpVerifyRequest"] = "42";
+  Visit("IIDPay=15");
+  Tick(31);
+  EXPECT_THAT(bank->calls.back(), HasSubstr("bpPayRequest|77|shop|bank-password|15|5|"));
+}
+
+TEST_F(Return, ANewLinkDoesNotOverwriteAnOpenSale) {
+  bank->answers["bpSettleRequest"] = FakeGateway::kNoAnswer;
+  Visit("IIDPay=15");
+  Tick(31);
+  Pay();
+  EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpPayRequest"))));
+
+  bank->answers["bpSettleRequest"] = "45";
+  Pay();
+  EXPECT_EQ(PaidRows(), kRecorded);
+}
+
+TEST_F(Return, ASaleThatTheBankCannotNameDoesNotBarANewLink) {
+  bank->answers["bpSaleReferenceIdRequest"] = "";
+  Visit("IIDPay=15");
+  Pay();
+  EXPECT_EQ(Jar()["PaymentRowCookie"], "15");
+}
+
+}  // namespace
+}  // namespace korvel
