@@ -52,18 +52,18 @@ TUniControl& AddMobileTwin(TUniControl& parent) {
 TUniLabel& AddRow(TUniControl& body, const CardRow& row, std::string_view suffix) {
   const auto rows = std::ranges::count_if(body.children(), [](auto* c) { return c->HasCls("qov-value"); });
   const int top = 20 + kRowHeight * static_cast<int>(rows);
-  body.Add<TUniLabel>({.name = std::string(row.caption_name).append(suffix),
-                       .bounds = {43, top, 165, 28},
-                       .caption = row.caption,
-                       .font = {"Roya", 20, kCardInk},
-                       .cls = "qov-caption"});
+  auto& caption = body.Add<TUniLabel>({.name = std::string(row.caption_name).append(suffix),
+                                       .bounds = {43, top, 165, 28},
+                                       .caption = row.caption,
+                                       .font = {"Roya", 20, kCardInk},
+                                       .cls = "qov-caption"});
   // A label shows plain text unless it is told otherwise, so a value needs no escaping.
   auto& value = body.Add<TUniLabel>({.name = std::string(row.value_name).append(suffix),
                                      .bounds = {215, top, 175, 28},
                                      .caption = row.placeholder,
                                      .font = {"B Nazanin", 20, kCardInk},
                                      .cls = "qov-value"});
-  value.AddCls(row.value_class);
+  for (TUniLabel* label : {&caption, &value}) label->AddCls(row.cls);
   return value;
 }
 

@@ -15,7 +15,7 @@ inline constexpr std::string_view kFullWidth = "[[cols:xs-12 sm-12 md-12]]";
 struct CardRow {
   std::string_view caption_name, caption;
   std::string_view value_name, placeholder = {};
-  std::string_view value_class = {};
+  std::string_view cls = {};
 };
 
 // These return the card's body. The twin is never shown.

@@ -24,7 +24,7 @@ constexpr CardRow kAmount = {.caption_name = "UniLabel6",
                              .caption = "مبلغ پرداخت :",
                              .value_name = "UniLabel7",
                              .placeholder = "مبلغ پرداختي سامانه",
-                             .value_class = "qov-amount"};
+                             .cls = "qov-amount"};
 
 // The seal's service checks the referrer; the origin alone keeps the token from it.
 constexpr char kSeal[] =
