@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 
-const BUILD = process.env.KORVEL_BUILD ?? fileURLToPath(new URL('../build/release', import.meta.url));
+export const BUILD = process.env.KORVEL_BUILD ?? fileURLToPath(new URL('../build/release', import.meta.url));
 
 // The settings without which no payment starts.
 export const newSecrets = () => ({

@@ -1,0 +1,44 @@
+// SweetAlert boxes. Their script is loaded apart from the libraries, so that an error need not wait for them.
+import { send } from './connection.js';
+import { loadScript } from './libraries.js';
+import { showMessage } from './message_box.js';
+
+const SCRIPT = 'files/client/sweetalert2/sweetalert2.all.min.js';
+
+let loading = null;
+let latest = null;
+
+export function preloadAlerts() {
+  loading ??= loadScript(SCRIPT, { async: true }).then(() => {
+    if (!window.Swal) loading = null;
+  });
+  return loading;
+}
+
+// The user must learn what happened to a payment even when the script cannot be had.
+async function showPlainly({ title, html, showCancelButton }, answer) {
+  const lines = `${title}\n\n${html}`.replace(/<br\s*\/?>/gi, '\n');
+  await showMessage(new DOMParser().parseFromString(lines, 'text/html').body.textContent);
+  answer(showCancelButton ? 'dismiss' : 'confirm', { reason: 'close' });
+}
+
+export async function showAlert({ target, ...options }) {
+  latest = options;
+  const isReplaced = () => latest !== options;
+  const answer = (event, params) => send({ target, event, params, wanted: () => !isReplaced() });
+  await preloadAlerts();
+  if (isReplaced()) return;
+  if (!window.Swal) return showPlainly(options, answer);
+
+  // The box stays, with its loader, until the reply. If that brings another box, this one has nothing to close.
+  const confirmAndWait = () =>
+    new Promise((resolve) => answer('confirm').then(() => isReplaced() || resolve(true)));
+  const result = await window.Swal.fire({
+    ...options,
+    preConfirm: options.showLoaderOnConfirm ? confirmAndWait : undefined,
+    heightAuto: false,
+    scrollbarPadding: false,
+  });
+  if (result.dismiss) answer('dismiss', { reason: result.dismiss });
+  else if (result.isConfirmed && !options.showLoaderOnConfirm) answer('confirm');
+}

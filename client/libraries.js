@@ -1,0 +1,75 @@
+// The page's libraries, which load behind the first drawing, and the scripts that wait for them.
+import { config } from './config.js';
+import { isEnded } from './connection.js';
+import { create, delay, guarded } from './dom.js';
+
+const ICONS = { style: 'files/client/fontawesome/css/all.min.css' };
+// Browsers open six connections to a host; the rest stay free for events and pictures.
+const DOWNLOADS_AT_ONCE = 4;
+const LONGEST_HEAD_START_MS = 1500;
+const LONGEST_LIBRARY_WAIT_MS = 20_000;
+
+let waiting = [];
+
+// Runs the action now if the libraries are there, else when they are, in the order of the calls.
+export function afterLibraries(action) {
+  if (waiting) waiting.push(action);
+  else guarded(action);
+}
+
+// Resolves when the element has loaded or failed to.
+export function settled(element) {
+  return new Promise((resolve) => {
+    element.addEventListener('load', resolve);
+    element.addEventListener('error', resolve);
+  });
+}
+
+function loadStyle(href) {
+  const link = create('link', '', { rel: 'stylesheet', href });
+  document.head.insertBefore(link, document.getElementById('korvel-custom-css'));
+  return settled(link);
+}
+
+// Without `async`, scripts run in the order of insertion, whichever arrives first.
+export function loadScript(src, { async = false } = {}) {
+  return settled(document.head.appendChild(create('script', '', { src, async })));
+}
+
+function loadAll(libraries) {
+  const rest = libraries.values();
+  const download = async () => {
+    for (const { script, style } of rest) {
+      if (!isEnded()) await (script ? loadScript(script) : loadStyle(style));
+    }
+  };
+  return Promise.all(Array.from({ length: DOWNLOADS_AT_ONCE }, download));
+}
+
+// On a slow line, the fonts and pictures of the first drawing must not share it with the libraries.
+async function firstDrawing() {
+  // Fonts are requested only once there is a layout.
+  document.body.getBoundingClientRect();
+  const pictures = [...document.images].filter((image) => !image.complete).map(settled);
+  await Promise.race([Promise.all([document.fonts.ready, ...pictures]), delay(LONGEST_HEAD_START_MS)]);
+}
+
+// Before the window has loaded, a silent outside host would keep it from doing so.
+function addMetaLines() {
+  const add = () => document.head.insertAdjacentHTML('beforeend', config.meta ?? '');
+  if (document.readyState === 'complete') add();
+  else addEventListener('load', add);
+}
+
+// `onStart` runs when the line is free, just before the downloads.
+export async function loadLibraries(onStart) {
+  await firstDrawing();
+  onStart();
+  addMetaLines();
+  await Promise.race([loadAll([ICONS, ...config.libraries]), delay(LONGEST_LIBRARY_WAIT_MS)]);
+  if (isEnded()) return;
+  // An action may add further ones.
+  for (const action of waiting) guarded(action);
+  waiting = null;
+  document.documentElement.toggleAttribute('data-libraries', true);
+}

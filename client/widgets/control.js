@@ -1,0 +1,181 @@
+// What all drawn components share: parent, box, state, font, classes and clicks.
+import { create, px, tabStops, viewSize, words } from '../dom.js';
+import { showMask } from '../load_mask.js';
+import { hideTooltip } from '../tooltip.js';
+import { ClientEvents } from './client_events.js';
+import { Component, components, touches } from './component.js';
+
+const FONT_STYLES = { bold: 1, italic: 2, underline: 4, 'line-through': 8 };
+// The style sheet makes --x the left or the right, by the parent's direction.
+const BOX_STYLES = ['--x', 'top', 'width', 'height'];
+
+const controlOf = new WeakMap();
+// Controls without a parent wait here, where scripts can still find their elements.
+const parking = document.body.appendChild(create('div', '', { hidden: true }));
+
+export class Control extends Component {
+  // What a "beforeInit" client event may set.
+  config = {};
+  events = new ClientEvents(this);
+  #box = [];
+  #classes = [];
+
+  constructor(id, element) {
+    super(id);
+    this.element = element;
+    element.id = `${this.jsName}_id`;
+    element.classList.add('x-control');
+    element.addEventListener('click', (event) => this.#ownsClick(event) && this.clicked(event));
+    controlOf.set(element, this);
+  }
+
+  get parent() {
+    return components.get(this.props.parent);
+  }
+
+  get children() {
+    return [...this.element.children].map((child) => controlOf.get(child)).filter(Boolean);
+  }
+
+  get isRtl() {
+    return this.element.closest('.x-rtl') !== null;
+  }
+
+  // The element that takes the focus and the colours.
+  get face() {
+    return this.element;
+  }
+
+  draw(change) {
+    const { element, props } = this;
+    if (touches(change, 'widget', 'parent')) this.attach();
+    if ('name' in change) element.dataset.name = props.name;
+    if ('box' in change) this.place(props.box);
+    if ('hidden' in change) element.hidden = props.hidden;
+    if ('disabled' in change) this.drawDisabled();
+    if ('skipTab' in change) this.face.tabIndex = props.skipTab ? -1 : 0;
+    if ('clickable' in change) element.classList.toggle('x-clickable', props.clickable);
+    if ('textAlign' in change) element.style.textAlign = props.textAlign;
+    if (touches(change, 'color', 'opaque')) this.drawColor();
+    if ('fontColor' in change) this.face.style.color = props.fontColor;
+    if (touches(change, 'fontName', 'fontHeight', 'fontStyle')) this.#drawFont();
+    if ('classes' in change) this.#drawClasses();
+    if ('rtl' in change) element.classList.toggle('x-rtl', props.rtl);
+    if ('autoScroll' in change) element.classList.toggle('x-scrolls', props.autoScroll);
+  }
+
+  drawn(change) {
+    super.drawn(change);
+    if ('events' in change) this.events.set(change.events);
+  }
+
+  destroy() {
+    // First, so that the blur of a focused edit raises no client event.
+    super.destroy();
+    if (this.element.matches(':hover')) hideTooltip();
+    this.element.remove();
+  }
+
+  // Siblings lie in the order of their ids, which is also the order of the Tab key.
+  attach() {
+    const { parent, element } = this;
+    // While a reply turns a child into its parent's parent, the old nesting still stands.
+    if (parent && element.contains(parent.element)) parent.attach();
+    const next = parent?.children.find((sibling) => sibling.id > this.id);
+    (parent?.element ?? parking).insertBefore(element, next?.element ?? null);
+  }
+
+  // Only what has changed is written, so a resize leaves an animated top where it is.
+  place(box) {
+    box.forEach((value, index) => {
+      if (value !== this.#box[index]) this.element.style.setProperty(BOX_STYLES[index], px(value));
+    });
+    this.#box = box;
+  }
+
+  moveTo(left, top) {
+    this.place([left, top, ...this.#box.slice(2)]);
+  }
+
+  // To a point of the window, whose x counts from the same side as the control's left.
+  glide({ x, y, opacity }, duration) {
+    const { element } = this;
+    const side = this.parent?.isRtl ? 'right' : 'left';
+    const look = () => {
+      const style = getComputedStyle(element);
+      return { [side]: style[side], top: style.top, opacity: style.opacity };
+    };
+    const from = look();
+    const origin = element.parentElement.getBoundingClientRect();
+    const originX = side === 'right' ? viewSize().width - origin.right : origin.left;
+    this.moveTo(x === undefined ? this.#box[0] : x - originX, y === undefined ? this.#box[1] : y - origin.top);
+    if (opacity !== undefined) element.style.opacity = opacity;
+    element.animate([from, look()], { duration, easing: 'ease-in-out' });
+  }
+
+  drawDisabled() {
+    this.element.classList.toggle('x-disabled', Boolean(this.props.disabled));
+    this.element.toggleAttribute('inert', Boolean(this.props.disabled));
+  }
+
+  drawColor() {
+    this.face.style.backgroundColor = this.props.color ?? '';
+  }
+
+  // HTML behind the children.
+  setHtml(html) {
+    this.content ??= this.element.insertBefore(create('div', 'x-content'), this.element.firstChild);
+    this.content.innerHTML = html;
+  }
+
+  focus() {
+    if (this.face.tabIndex < 0 && !this.props.skipTab) this.face.tabIndex = -1;
+    this.face.focus();
+  }
+
+  focusFirstInput() {
+    const input = tabStops(this.element).find((stop) => stop.matches('input:read-write, textarea:read-write'));
+    (input ?? this).focus();
+  }
+
+  fire(name) {
+    this.events.call(name);
+  }
+
+  async send(event, options) {
+    const { screenMask } = this.props;
+    const mask = typeof screenMask === 'string' ? showMask(document.body, screenMask) : null;
+    await super.send(event, options);
+    mask?.remove();
+  }
+
+  clicked(_event) {
+    if (this.props.clickable) this.send('click');
+  }
+
+  // A click belongs to the innermost control that has a use for it.
+  #ownsClick({ target }) {
+    const taker = target.closest('.x-clickable, .x-field, .x-button, .x-treelist');
+    return taker === this.element;
+  }
+
+  #drawFont() {
+    const { fontName, fontHeight, fontStyle } = this.props;
+    const has = (style) => (fontStyle & FONT_STYLES[style] ? style : '');
+    Object.assign(this.element.style, {
+      fontFamily: fontName ? `${JSON.stringify(fontName)}, var(--x-font)` : '',
+      fontSize: fontHeight ? px(Math.abs(fontHeight)) : '',
+      fontWeight: has('bold'),
+      fontStyle: has('italic'),
+      textDecoration: `${has('underline')} ${has('line-through')}`.trim(),
+    });
+  }
+
+  // Classes that scripts have added stay.
+  #drawClasses() {
+    const classes = words(this.props.classes);
+    this.element.classList.remove(...this.#classes.filter((name) => !classes.includes(name)));
+    this.element.classList.add(...classes);
+    this.#classes = classes;
+  }
+}
