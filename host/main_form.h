@@ -4,13 +4,15 @@
 #include <string>
 
 #include "framework/services/main_shell.h"
-#include "host/shell_texts.h"
+#include "host/shell/open_request.h"
+#include "host/shell/shell_texts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/media.h"
 
 namespace korvel {
 
 class PaymentPage;
+struct AjaxEvent;
 
 // The form that every session shows: the framework's shell, with the payment page in its scroll box.
 class TMainForm : public TUniForm, public MainShell {
@@ -21,7 +23,21 @@ class TMainForm : public TUniForm, public MainShell {
   // Not for a shell-only form.
   PaymentPage& payment_page() { return *payment_page_; }
 
+  // main_form_events.cc
+  void htmlFrameAjaxEvent(TComponent& Sender, std::string_view EventName, const TUniStrings& Params);
+  // The browser answers with the event "_GeoLocation".
+  void zk_GetGeoPosition();
+  const std::string& latitude() const { return cLatitude; }
+  const std::string& longitude() const { return cLongitude; }
+
+  // main_form_shell.cc
+  // Opens a form or frame in a tab, in a parent or modally. Reports its own failures, and may throw EAbort.
+  void zk_AddFormFrameInTab(const OpenRequest& request);
+  void TabSheetClose(TComponent& Sender, bool& AllowClose);
+  void zk_UpdateFloatButton();
   void zk_UpdateMainControls() override;
+  // Gives the process's free memory back to the system.
+  void zk_TrimAppMemorySize();
 
   // Receives the events of the page's scripts.
   TUniHTMLFrame& htmlFrame;
@@ -41,6 +57,7 @@ class TMainForm : public TUniForm, public MainShell {
   void UniFormScreenResize(int AWidth, int AHeight) override;
 
  private:
+  static void OnGeoLocation(const AjaxEvent& event);
   void LayOutForScreen(int width, int height);
 
   const ShellTexts* texts_ = &ShellTexts::In(ltUNDEF);

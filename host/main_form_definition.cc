@@ -12,6 +12,7 @@ TMainForm::TMainForm(ShellOnly)
   Define({.bounds = {0, 0, 1057, 788}, .caption = "MainForm"});
   set_key_preview(true);
   set_navigate_keys(true);
+  htmlFrame.OnAjaxEvent = std::bind_front(&TMainForm::htmlFrameAjaxEvent, this);
 }
 
 TMainForm::TMainForm() : TMainForm(ShellOnly{}) {

@@ -20,17 +20,6 @@ constexpr size_t kLongestFieldName = 40;
 
 std::string FieldName(std::string_view text) { return LowerCase(Trim(FirstChars(text, kLongestFieldName))); }
 
-// With "?" in place of every other character.
-std::string SevenBitAscii(std::string_view text) {
-  std::string ascii;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool continues_character = (byte & 0xC0) == 0x80;
-    if (!continues_character) ascii += byte < 0x80 ? c : '?';
-  }
-  return ascii;
-}
-
 // Any other scheme gets the prefix too, so that a typed "javascript:" address cannot run.
 std::string WebAddress(const std::string& link) {
   const std::string lower = AsciiLower(link);
@@ -98,7 +87,7 @@ std::string tdm_zk::zk_ExtractFieldNameFromSearchItem(std::string_view pItem, bo
   return pAlias ? State().varC_FieldName : std::string(pItem);
 }
 
-std::string tdm_zk::zk_GetMD5(std::string_view pText) { return Md5Hex(SevenBitAscii(pText)); }
+std::string tdm_zk::zk_GetMD5(std::string_view pText) { return AsciiMd5Hex(pText); }
 
 void tdm_zk::DynamicOnClickLink(TComponent& sender) {
   zk_OpenLink(WebAddress(SideButtonTarget(kLinkButton, sender)), "_blank");

@@ -30,6 +30,16 @@ std::string Md5Hex(std::string_view bytes) {
   return Hex({digest, size});
 }
 
+std::string AsciiMd5Hex(std::string_view text) {
+  std::string ascii;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool continues_character = (byte & 0xC0) == 0x80;
+    if (!continues_character) ascii += byte < 0x80 ? c : '?';
+  }
+  return Md5Hex(ascii);
+}
+
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;

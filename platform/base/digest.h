@@ -7,6 +7,8 @@ namespace korvel {
 
 // 32 upper-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
+// Of the text with "?" in place of every character beyond ASCII.
+std::string AsciiMd5Hex(std::string_view text);
 
 // 64 upper-case hexadecimal digits.
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes);

@@ -1,4 +1,4 @@
-#include "host/shell_texts.h"
+#include "host/shell/shell_texts.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,0 @@
-#include "host/main_form.h"
-
-namespace korvel {
-
-void TMainForm::zk_UpdateMainControls() {}
-
-}  // namespace korvel

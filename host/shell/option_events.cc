@@ -1,0 +1,56 @@
+// Clicks on the labels that are drawn as switches, check boxes and radio items. Their state is their tag.
+#include "framework/services/dm_zk.h"
+#include "framework/text/hint.h"
+#include "host/shell/events.h"
+#include "host/shell/forms.h"
+#include "platform/server/session.h"
+#include "platform/ui/basic_controls.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kRadioPrefix = "bsrgp";
+
+TUniLabel* ClickedLabel(const AjaxEvent& event, std::string_view parameter) {
+  const TUniControl* form = FindFormOrFrame(event["form"]);
+  auto* label = form ? form->Find<TUniLabel>(event[parameter]) : nullptr;
+  return label && label->AcceptsInput() ? label : nullptr;
+}
+
+void SetAndDraw(TUniLabel& label, int tag, bool bound_to_field = false) {
+  label.set_tag(tag);
+  dm_zk()->zk_BootStrapRender(label.owner(), bound_to_field, &label);
+}
+
+std::string GroupOf(const TUniLabel& item) {
+  return dm_zk()->zk_GetParamFromRGP(LowerCase(item.name()), rptFIELD);
+}
+
+}  // namespace
+
+void OnSwitchOrCheckBox(const AjaxEvent& event) {
+  TUniLabel* label = ClickedLabel(event, event.name == "bsswt" ? "swt" : "chk");
+  if (!label || !Contains(label->hint(), std::string(event.name) + ":")) return;
+
+  const bool on_main_form = label->owner() == UniSession().main_form();
+  SetAndDraw(*label, label->tag() == 0 ? 1 : 0,
+             !zk_GetCmdValue("field:", label->hint(), !on_main_form).empty());
+  if (EqualsIgnoreCase(label->name(), "swtcamera")) {
+    UniSession().AddJS(label->tag() == 1 ? "zk_cameraOn();" : "zk_cameraOff();");
+  }
+}
+
+void OnRadioItem(const AjaxEvent& event) {
+  TUniLabel* clicked = ClickedLabel(event, "bsrgp");
+  if (!clicked || !Contains(LowerCase(clicked->name()), kRadioPrefix)) return;
+
+  const std::string group = GroupOf(*clicked);
+  for (TComponent* component : clicked->owner()->Components()) {
+    auto* item = component->As<TUniLabel>();
+    if (item && LowerCase(item->name()).starts_with(kRadioPrefix) && GroupOf(*item) == group)
+      SetAndDraw(*item, 0);
+  }
+  SetAndDraw(*clicked, 1);
+}
+
+}  // namespace korvel
