@@ -1,4 +1,5 @@
 // Clicks on the labels that are drawn as switches, check boxes and radio items. Their state is their tag.
+#include "framework/layout/lookup.h"
 #include "framework/services/dm_zk.h"
 #include "framework/text/hint.h"
 #include "host/shell/events.h"
@@ -32,7 +33,7 @@ void OnSwitchOrCheckBox(const AjaxEvent& event) {
   TUniLabel* label = ClickedLabel(event, event.name == "bsswt" ? "swt" : "chk");
   if (!label || !Contains(label->hint(), std::string(event.name) + ":")) return;
 
-  const bool on_main_form = label->owner() == UniSession().main_form();
+  const bool on_main_form = label->owner() == FindMainForm();
   SetAndDraw(*label, label->tag() == 0 ? 1 : 0,
              !zk_GetCmdValue("field:", label->hint(), !on_main_form).empty());
   if (EqualsIgnoreCase(label->name(), "swtcamera")) {
