@@ -13,7 +13,9 @@ RUN_PACKAGES=(
   libspdlog-dev libssl-dev nlohmann-json3-dev zlib1g-dev unixodbc-dev libsqliteodbc tdsodbc
   libgtest-dev libgmock-dev
 )
-TEST_PACKAGES=(chromium:chromium clang-format:clang-format git:git openssl:openssl)
+TEST_PACKAGES=(
+  chromium:chromium clang-format:clang-format git:git openssl:openssl nginx-light postgresql odbc-postgresql
+)
 
 is_installed() {
   if [[ $1 == *:* ]]; then
