@@ -17,4 +17,12 @@ bool NamesDevice(std::string_view words, Device device) {
          (Contains(words, "mobile") && !Contains(words, "mobile-"));
 }
 
+std::string DeviceKey(std::string_view value, Device device, std::string_view prefix) {
+  if (device.desktop()) return "";
+  const std::string any = std::string(prefix) + "mobile-";
+  if (device.portrait && Contains(value, any + 'v')) return any + "v-";
+  if (device.landscape && Contains(value, any + 'h')) return any + "h-";
+  return Contains(value, any) ? any : "";
+}
+
 }  // namespace korvel

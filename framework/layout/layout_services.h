@@ -34,4 +34,8 @@ class LayoutServices {
 // Those of the current session.
 LayoutServices& Services();
 
+// zk_ShowError for a layout pass. Showing the dialog lays the main form out again, which would meet the same
+// error without end, so errors are not reported while one is being shown.
+void ShowLayoutError(std::string_view html);
+
 }  // namespace korvel

@@ -50,6 +50,8 @@ struct DeviceState {
   bool varB_Mobile_Screen_Landscape = false;
   // While blocks are being laid out.
   bool varB_Resizing = false;
+  // While the box that tells of a layout error is open.
+  bool reporting_layout_error = false;
 
   // In pixels.
   int varI_BlockWidth = 0;
