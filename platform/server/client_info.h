@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvel {
 
@@ -20,5 +21,7 @@ struct TUniClientInfoRec {
   std::string Language = {};
   TUniPlatforms Platforms = upDesktop;
 };
+
+TUniClientInfoRec ClientInfoOf(std::string_view user_agent, std::string_view accept_language);
 
 }  // namespace korvel

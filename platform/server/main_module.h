@@ -32,6 +32,8 @@ class TUniGUIMainModule : public TDataModule {
   virtual void UniGUIMainModuleSessionTimeout(int& /*ExtendTimeOut*/) {}
 
   bool RTL = false;
+  // What the page tells the browser that it is written in.
+  std::string PageLanguage = "en";
   TBrowserOptions BrowserOptions = 0;
   Viewport DesktopViewport;
   SessionMessages ServerMessages;

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/type_name.h"
 #include "platform/server/main_module.h"
+#include "platform/server/server_module.h"
 #include "platform/ui/form.h"
 
 namespace korvel {
@@ -27,16 +29,25 @@ struct RegisteredClass {
   Factory<TUniControl> create;
 };
 
+// A script or style sheet that every page loads, as long as its file exists.
+struct BrowserLibrary {
+  enum Kind { kScript, kStyleSheet } kind;
+  // Relative to the files folder.
+  std::string_view path;
+};
+
 struct Registry {
   template <typename T>
   void RegisterClass() {
     classes.push_back({TypeName(typeid(T)), std::is_base_of_v<TUniFrame, T>, Make<T>});
   }
 
+  Factory<TUniGUIServerModule> server_module = Make<TUniGUIServerModule>;
   Factory<TUniGUIMainModule> main_module = Make<TUniGUIMainModule>;
   std::vector<Factory<TDataModule>> data_modules;
   Factory<TUniForm> main_form;
   std::vector<RegisteredClass> classes;
+  std::vector<BrowserLibrary> libraries;
 };
 
 inline Registry& Registrations() {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -21,8 +20,6 @@ namespace {
 // Each waiting handler lies on the one thread's stack.
 constexpr int kMaxWaitingHandlers = 16;
 constexpr int kLargestScreenSide = 100'000;
-
-std::atomic<uint64_t> last_session_number = 0;
 
 TUniStrings ParseCookies(std::string_view header) {
   TUniStrings cookies;
@@ -48,7 +45,7 @@ bool IsA(const std::exception& error) {
 }  // namespace
 
 TUniGUISession::TUniGUISession(SessionRequest request, SessionChannel& channel)
-    : request_(std::move(request)), channel_(channel), number_(++last_session_number) {}
+    : request_(std::move(request)), channel_(channel) {}
 
 TUniGUISession::~TUniGUISession() {
   const Scope scope(*this);
@@ -75,6 +72,18 @@ Reply TUniGUISession::HandleEvent(const BrowserEvent& event) {
   Reply reply = FinishReply();
   DeleteFreedComponents();
   return reply;
+}
+
+std::chrono::milliseconds TUniGUISession::TimeOut() {
+  const Scope scope(*this);
+  int extension = 0;
+  Guard([&] { main_module_->UniGUIMainModuleSessionTimeout(extension); });
+  return std::chrono::milliseconds(extension);
+}
+
+void TUniGUISession::BrowserClosed() {
+  const Scope scope(*this);
+  Guard([this] { main_module_->UniGUIMainModuleBrowserClose(); });
 }
 
 void TUniGUISession::Dispatch(const BrowserEvent& event) {
@@ -136,7 +145,11 @@ void TUniGUISession::RunEventsUntil(const std::function<bool()>& done) {
 
 void TUniGUISession::Synchronize() {
   Command("continue", "null");
-  RunEventsUntil([answered = false]() mutable { return std::exchange(answered, true); });
+  try {
+    RunEventsUntil([answered = false]() mutable { return std::exchange(answered, true); });
+  } catch (const SessionUnwind&) {
+    // The handler asked the user nothing, so it can finish its work without them.
+  }
 }
 
 void TUniGUISession::SetCookie(std::string_view name, std::string_view value) {
@@ -146,7 +159,7 @@ void TUniGUISession::SetCookie(std::string_view name, std::string_view value) {
 }
 
 void TUniGUISession::Log(std::string_view text) const {
-  korvel::Log(fmt::format("[{} {}] {}", number_, request_.remote_host, text));
+  korvel::Log(fmt::format("[{} {}] {}", number(), request_.remote_host, text));
 }
 
 void TUniGUISession::Terminate(std::string_view message) {

@@ -2,6 +2,7 @@
 // it makes one call at a time.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ struct SessionRequest {
   TUniStrings parameters = {};
   TUniClientInfoRec client = {};
   std::string remote_host = {};
+  // Stands for the session in the log and the control panel, where its secret id must not.
+  uint64_t number = 0;
 };
 
 struct BrowserEvent {
@@ -62,6 +65,9 @@ class TUniGUISession final : public Page {
   // Runs an event's handlers and reports their exceptions; only SessionUnwind comes through. After a
   // handler has waited, the reply is the one to the last event that the channel gave.
   Reply HandleEvent(const BrowserEvent& event);
+  // These run the main module's handlers. A time-out gives how much longer the session is to live.
+  std::chrono::milliseconds TimeOut();
+  void BrowserClosed();
   bool booted() const { return booted_; }
   // The session has said its last word and can go.
   bool terminated() const { return terminated_; }
@@ -72,7 +78,7 @@ class TUniGUISession final : public Page {
   // The component whose event is being handled, or null.
   TComponent* current_component() const { return current_component_.get(); }
 
-  // The URL's parameters.
+  // The URL's parameters, then the fields of a posted form.
   const TUniStrings& parameters() const { return request_.parameters; }
   const TUniClientInfoRec& client_info() const { return request_.client; }
   const std::string& remote_host() const { return request_.remote_host; }
@@ -82,11 +88,12 @@ class TUniGUISession final : public Page {
   // A session cookie of path "/", percent-encoded on the way. The empty value clears it.
   void SetCookie(std::string_view name, std::string_view value);
 
-  // A line of the session log, marked with the session's number, which is not its secret id.
+  // A line of the session log, marked with the session's number.
   void Log(std::string_view text) const;
-  uint64_t number() const { return number_; }
+  uint64_t number() const { return request_.number; }
 
-  // Lets the browser draw what has changed so far before the handler goes on.
+  // Lets the browser draw what has changed so far before the handler goes on, as it does also when the
+  // browser has gone.
   void Synchronize();
   void RunEventsUntil(const std::function<bool()>& done) override;
   void Terminate(std::string_view message) override;
@@ -106,7 +113,6 @@ class TUniGUISession final : public Page {
 
   SessionRequest request_;
   SessionChannel& channel_;
-  const uint64_t number_;
   TUniGUIMainModule* main_module_ = nullptr;
   Handle<TUniForm> main_form_;
   Handle<TComponent> current_component_;

@@ -1,0 +1,149 @@
+#include "host/server_module.h"
+
+#include <fmt/core.h>
+
+#include "framework/services/dm_zk.h"
+#include "framework/state/state.h"
+#include "host/server_pages.h"
+#include "host/version.h"
+#include "platform/base/digest.h"
+#include "platform/base/error.h"
+#include "platform/base/escape.h"
+#include "platform/base/file.h"
+#include "platform/base/ini.h"
+#include "platform/base/scope_exit.h"
+#include "platform/base/settings.h"
+#include "platform/server/program.h"
+#include "platform/server/session.h"
+#include "platform/ui/form.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kDefaultPort = 8075;
+constexpr TUniServerOptions kSessionOptions =
+    soAutoPlatformSwitch | soRestartSessionOnTimeout | soWipeShadowSessions;
+
+constexpr struct {
+  std::string_view extension, type;
+} kMimeTypes[] = {
+    {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    {"woff", "application/font"},
+    {"woff2", "application/font"},
+    {"ttf", "application/font"},
+    {"map", "application/map"},
+};
+
+bool IsLeftToThePlatform(const std::exception& error) {
+  return dynamic_cast<const EAbort*>(&error) || dynamic_cast<const UniErrorException*>(&error) ||
+         dynamic_cast<const EUniSessionException*>(&error);
+}
+
+std::string ReportLine(std::string_view label, std::string_view value) {
+  return fmt::format("<strong>{}:</strong> {}<br>", label, EscapeHtml(value));
+}
+
+std::string_view OwningFormName(const TComponent& component) {
+  const TComponent* owner = component.owner();
+  while (owner && !owner->Is<TUniForm>()) owner = owner->owner();
+  return owner ? std::string_view(owner->name()) : "";
+}
+
+std::string ExceptionReport(const std::exception* error, const TUniGUISession& session) {
+  std::string report;
+  if (error) {
+    // Payers do not sign in to the web server, so no session has a system user.
+    report = ReportLine("Class", ExceptionClassName(*error)) + ReportLine("Msg", error->what()) +
+             ReportLine("SysUser", "") + ReportLine("Ip", session.remote_host()) + "<br>";
+  }
+  if (const TComponent* component = session.current_component()) {
+    report += ReportLine("Obj", fmt::format("{} ({})", component->name(), component->ClassName()));
+    if (const std::string_view form = OwningFormName(*component); !form.empty()) {
+      report += ReportLine("Form", form);
+    }
+  }
+  return report;
+}
+
+}  // namespace
+
+Tsm::Tsm() {
+  Port = 4547;
+  Title = "New Application";
+  AjaxTimeout = 60000;
+  BGColorLogin = Rgb(0x141414);
+  Options = kSessionOptions;
+}
+
+void Tsm::UniGUIServerModuleBeforeInit() {
+  FUniGUIServerModuleStarted = false;
+  try {
+    ReadConfigFile();
+    CustomFiles = {"files/fonts/B-NAZANIN.ttf", "files/fonts/webfonts/BNazanin.woff",
+                   "files/fonts/webfonts/BNazanin.woff2"};
+  } catch (const std::exception& error) {
+    FUniGUIServerModuleError = true;
+    ReportToOperator(fmt::format(
+        "error: Pellith defaul CFG file! Check the compiler folder and the administrator permissions. {}",
+        error.what()));
+  }
+  ServerMessages.Set(MakeServerPages(Setting("framework_url")));
+  FBrowserCaption = "درگاه پرداخت " + Setting("merchant_name");
+  Title = fmt::format("Korvel {} [{}]", GetFileVersion(), Port);
+  Options = soDontLoadJQueryLib;
+  FUniGUIServerModuleStarted = true;
+}
+
+void Tsm::ReadConfigFile() {
+  const std::string path = ConfigFilePath();
+  if (!FileExists(path)) {
+    WriteIni(path, {{"App", "app_port", std::to_string(kDefaultPort)}, {"App", "session_log", "s"}});
+  }
+  Port = LoadIni(path)->ReadInteger("App", "app_port", kDefaultPort);
+}
+
+void Tsm::UniGUIServerModuleCreate() {
+  FUniGUIServerModuleError = false;
+  Title = FBrowserCaption;
+  Options = kSessionOptions | soEnableSessionMonitor | soEnableSessionMonitorAdmin;
+  for (const auto& [extension, type] : kMimeTypes) MimeTable.Set(extension, type);
+}
+
+void Tsm::UniGUIServerModuleBeforeShutdown() {
+  if (const TUniGUISession* session = CurrentSession())
+    session->Log(">>> sm.UniGUIServerModuleBeforeShutdown");
+}
+
+void Tsm::UniGUIServerModuleHTTPCommand(std::string_view Document) {
+  constexpr std::string_view kControlPanel = "/server";
+  Tag = EqualsIgnoreCase(Document.substr(0, kControlPanel.size()), kControlPanel) ? 1 : 0;
+}
+
+void Tsm::UniGUIServerModuleControlPanelLogin(std::string_view Auser, std::string_view APassword,
+                                              bool& LoginValid, int /*LoginAttempt*/) {
+  // Both are always checked, so that the time taken does not tell which was wrong. No digest is empty.
+  const bool user_is_right = ConstantTimeEquals(Auser, Setting("admin_user", "vazorozoroze"));
+  const bool password_is_right =
+      ConstantTimeEquals(Md5Hex(APassword), AsciiUpper(Setting("admin_password_md5")));
+  LoginValid = user_is_right && password_is_right;
+}
+
+void Tsm::UniGUIServerModuleException(const std::exception& AException, bool& Handled) {
+  TUniGUISession* session = CurrentSession();
+  if (!FUniGUIServerModuleStarted || IsLeftToThePlatform(AException) || !session) return;
+  session->AlertDisabled = true;
+  const ScopeExit restore([session] { session->AlertDisabled = false; });
+  zk_Exception(&AException);
+  Handled = true;
+}
+
+void Tsm::zk_Exception(const std::exception* pE) {
+  if (!FUniGUIServerModuleStarted) return;
+  const std::string report = ExceptionReport(pE, UniSession());
+  UniSession().Log(report);
+  if (tdm_zk* services = dm_zk()) {
+    services->zk_ShowError(fmt::format("{}<br><hr>{}", report, State().MSG_CONTACT_SUPPORT));
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,71 @@
+#include "platform/server/cached_content.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/base/number.h"
+#include "platform/server/gzip.h"
+
+namespace korvel {
+namespace {
+
+bool IsPackedAlready(std::string_view type) {
+  return !Contains(type, "svg") && (type.starts_with("image/") || type.starts_with("audio/") ||
+                                    type.starts_with("video/") || type == "application/pdf");
+}
+
+}  // namespace
+
+CachedContent::CachedContent(std::string bytes, std::string_view content_type, std::string version)
+    : content_type_(content_type), version_(std::move(version)), plain_(std::move(bytes)) {
+  if (IsPackedAlready(content_type)) return;
+  std::string packed = Gzip(plain_.view(), GzipEffort::kSmallest);
+  if (packed.size() < plain_.view().size() / 10 * 9) packed_ = std::move(packed);
+}
+
+HttpResponse CachedContent::Answer(const HttpRequest& request, std::string_view version_asked) const {
+  const bool has_packed = !packed_.view().empty();
+  const bool send_packed = has_packed && request.range.empty() && request.AcceptsGzip();
+  const std::string tag = fmt::format("\"{}{}\"", version_, send_packed ? "-gzip" : "");
+
+  HttpResponse response;
+  response.AddHeader("ETag", tag);
+  response.AddHeader("Cache-Control", version_asked == version_ ? "max-age=31536000, immutable" : "no-cache");
+  if (has_packed) response.AddHeader("Vary", "Accept-Encoding");
+  if (Contains(request.if_none_match, tag)) {
+    response.status = 304;
+    return response;
+  }
+
+  response.AddHeader("Content-Type", content_type_);
+  response.AddHeader("Accept-Ranges", "bytes");
+  if (send_packed) response.AddHeader("Content-Encoding", "gzip");
+  response.body = send_packed ? packed_ : plain_;
+  if (request.if_range.empty() || request.if_range == tag) SelectRange(request.range, response);
+  return response;
+}
+
+// Phones play no sound or video without ranges. Anything but a single range gets the whole content.
+void CachedContent::SelectRange(std::string_view range, HttpResponse& response) const {
+  if (!range.starts_with("bytes=") || !Contains(range, "-")) return;
+  const std::string_view from = Before(After(range, "="), "-"), to = After(range, "-");
+  const int64_t size = std::ssize(plain_.view());
+  std::optional<int64_t> first = TryStrToInt64(from), last = to.empty() ? size : TryStrToInt64(to);
+  if (from.empty() && last >= 0) {
+    first = size - std::min(*last, size);
+    last = size;
+  }
+  if (!first || !last || *last < 0) return;
+
+  const int64_t end = std::min(*last, size - 1);
+  if (*first > end) {
+    response = ErrorResponse(416);
+    return response.AddHeader("Content-Range", fmt::format("bytes */{}", size));
+  }
+  response.status = 206;
+  response.AddHeader("Content-Range", fmt::format("bytes {}-{}/{}", *first, end, size));
+  response.body = plain_.Slice(*first, end - *first + 1);
+}
+
+}  // namespace korvel

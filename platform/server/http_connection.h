@@ -1,0 +1,219 @@
+// Part of http_server.cc, the one file that compiles Beast.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <array>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <ctime>
+
+#include "platform/server/connection_watch.h"
+#include "platform/server/request_parser.h"
+
+namespace korvel {
+
+namespace asio = boost::asio;
+
+using TcpSocket = asio::basic_stream_socket<asio::ip::tcp, asio::io_context::executor_type>;
+using TlsSocket = asio::ssl::stream<TcpSocket>;
+
+// What all connections of a server share.
+struct ConnectionContext {
+  HttpLimits limits;
+  RequestHandler handler;
+  ConnectionWatch watch = {};
+};
+
+// The value of the Date header.
+inline std::string_view HttpDate() {
+  thread_local std::time_t formatted_at = 0;
+  thread_local char text[32];
+  if (const std::time_t now = std::time(nullptr); now != formatted_at) {
+    std::tm parts;
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", gmtime_r(&now, &parts));
+    formatted_at = now;
+  }
+  return text;
+}
+
+// A connection does one thing at a time, so any thread may take the next step without a lock. That lets a
+// worker send its response and wait for the next request without waking the I/O thread.
+template <typename Stream>
+class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream>> {
+ public:
+  template <typename... Arguments>
+  explicit HttpConnection(ConnectionContext& context, Arguments&&... stream_arguments)
+      : context_(context),
+        stream_(std::forward<Arguments>(stream_arguments)...),
+        watch_(context.watch, socket().native_handle()) {}
+
+  void Start() {
+    Error error;
+    socket().set_option(asio::ip::tcp::no_delay(true), error);
+    socket().non_blocking(true, error);
+    asio::ip::address peer = socket().remote_endpoint(error).address();
+    if (error) return;
+    if (peer.is_v6() && peer.to_v6().is_v4_mapped())
+      peer = make_address_v4(asio::ip::v4_mapped, peer.to_v6());
+    peer_ = peer.to_string();
+    peer_is_local_ = peer.is_loopback();
+
+    watch_.ExpireIn(context_.limits.transfer);
+    if constexpr (kSecure) {
+      stream_.async_handshake(Stream::server, [self = this->shared_from_this()](Error failure) {
+        if (!failure) self->Read();
+      });
+    } else {
+      Read();
+    }
+  }
+
+ private:
+  using Error = boost::system::error_code;
+
+  static constexpr bool kSecure = std::is_same_v<Stream, TlsSocket>;
+  // Holds a browser's usual request, and is all that an idle connection keeps.
+  static constexpr size_t kReadSize = 1536;
+  static constexpr std::chrono::seconds kLinger{2};
+
+  auto& socket() { return stream_.lowest_layer(); }
+
+  void Read() {
+    stream_.async_read_some(input_.prepare(kReadSize),
+                            [self = this->shared_from_this()](Error error, size_t size) {
+                              if (error) return;
+                              self->input_.commit(size);
+                              self->Parse();
+                            });
+  }
+
+  void Parse() {
+    if (!parser_) {
+      parser_.emplace(context_.limits);
+      watch_.ExpireIn(context_.limits.transfer);
+    }
+    Error error;
+    while (!error && !parser_->is_done() && input_.size() > 0)
+      input_.consume(parser_->put(input_.data(), error));
+
+    namespace http = boost::beast::http;
+    if (error == http::error::body_limit) return Refuse(413);
+    // The parser does not limit the lines between chunks.
+    if (error == http::error::header_limit || input_.size() > context_.limits.header_bytes)
+      return Refuse(431);
+    if (error && error != http::error::need_more) return Refuse(400);
+    parser_->is_done() ? Handle() : Read();
+  }
+
+  void Refuse(int status) {
+    keep_alive_ = head_only_ = false;
+    Respond(ErrorResponse(status));
+  }
+
+  void Handle() {
+    HttpRequest request = parser_->TakeRequest(peer_, peer_is_local_);
+    keep_alive_ = parser_->keep_alive();
+    http_1_0_ = parser_->http_1_0();
+    head_only_ = request.method == "HEAD";
+    parser_.reset();
+    watch_.NeverExpire();
+    watch_.set_answering(true);
+    context_.handler(std::move(request), [self = this->shared_from_this()](HttpResponse response) {
+      self->Respond(std::move(response));
+    });
+  }
+
+  void Respond(HttpResponse response) {
+    head_ = fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nX-Content-Type-Options: nosniff\r\n{}",
+                        response.status, StatusText(response.status), HttpDate(), response.headers);
+    if (response.status != 304) head_ += fmt::format("Content-Length: {}\r\n", response.body.view().size());
+    if (!keep_alive_) head_ += "Connection: close\r\n";
+    if (keep_alive_ && http_1_0_) head_ += "Connection: keep-alive\r\n";
+    head_ += "\r\n";
+    if (!head_only_) body_ = std::move(response.body);
+    output_ = {asio::buffer(head_), asio::buffer(body_.view())};
+
+    if constexpr (!kSecure) {
+      // Mostly the socket takes all of it at once. A failure shows again below.
+      Error ignored;
+      Sent(stream_.write_some(output_, ignored));
+    }
+    Write();
+  }
+
+  void Sent(size_t size) {
+    const size_t of_head = std::min(size, output_[0].size());
+    output_[0] += of_head;
+    output_[1] += size - of_head;
+  }
+
+  void Write() {
+    if (asio::buffer_size(output_) == 0) return FinishResponse();
+    watch_.ExpireIn(context_.limits.transfer);
+    stream_.async_write_some(output_, [self = this->shared_from_this()](Error error, size_t size) {
+      if (error) return;
+      self->Sent(size);
+      self->Write();
+    });
+  }
+
+  void FinishResponse() {
+    std::string().swap(head_);
+    body_ = {};
+    watch_.set_answering(false);
+    if (!keep_alive_) return Close();
+
+    watch_.ExpireIn(context_.limits.idle);
+    if (input_.size() > 0) {
+      return asio::post(socket().get_executor(), [self = this->shared_from_this()] { self->Parse(); });
+    }
+    if (input_.capacity() > kReadSize) input_.shrink_to_fit();
+    Read();
+  }
+
+  void Close() {
+    watch_.ExpireIn(kLinger);
+    if constexpr (kSecure) {
+      stream_.async_shutdown([self = this->shared_from_this()](Error) { self->DiscardInput(); });
+    } else {
+      Error ignored;
+      socket().shutdown(TcpSocket::shutdown_send, ignored);
+      DiscardInput();
+    }
+  }
+
+  // Closing a socket with unread input resets it, and the client could lose the response.
+  void DiscardInput() {
+    input_.clear();
+    const auto read_on = [self = this->shared_from_this()](Error error, size_t) {
+      if (!error) self->DiscardInput();
+    };
+    if constexpr (kSecure) {
+      stream_.next_layer().async_read_some(input_.prepare(kReadSize), read_on);
+    } else {
+      stream_.async_read_some(input_.prepare(kReadSize), read_on);
+    }
+  }
+
+  ConnectionContext& context_;
+  Stream stream_;
+  ConnectionWatch::Entry watch_;
+  std::string peer_;
+  bool peer_is_local_ = false;
+
+  boost::beast::flat_buffer input_;
+  std::optional<RequestParser> parser_;
+  bool keep_alive_ = false;
+  bool http_1_0_ = false;
+  bool head_only_ = false;
+
+  std::string head_;
+  SharedBytes body_;
+  std::array<asio::const_buffer, 2> output_;
+};
+
+}  // namespace korvel

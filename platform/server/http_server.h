@@ -1,0 +1,60 @@
+// HTTP/1.1 with keep-alive, plain or over TLS.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/server/http_message.h"
+
+namespace korvel {
+
+struct HttpLimits {
+  uint32_t header_bytes = 16 * 1024;
+  uint32_t body_bytes = 256 * 1024;
+  // For a whole request from its first byte, for a TLS handshake, and for each piece of a response.
+  std::chrono::milliseconds transfer = std::chrono::seconds(30);
+  // Between requests. Longer than proxies keep an idle connection, so that they are the ones to close it.
+  std::chrono::milliseconds idle = std::chrono::seconds(75);
+};
+
+// Paths of PEM files. The root certificate is optional and completes the chain.
+struct TlsFiles {
+  std::string root;
+  std::string certificate;
+  std::string key;
+};
+
+struct ListenOptions {
+  std::string address = "127.0.0.1";
+  // 0 takes any free port.
+  int port = 0;
+  std::optional<TlsFiles> tls = {};
+  HttpLimits limits = {};
+};
+
+// Runs on an I/O thread, so it must not wait.
+using RequestHandler = std::function<void(HttpRequest, Responder)>;
+
+class HttpServer {
+ public:
+  // Serves from threads of its own. Throws when it cannot listen or use the TLS files.
+  HttpServer(const ListenOptions& options, RequestHandler handler);
+  // Gives responses that are on their way a moment to leave. No responder may outlive the server.
+  ~HttpServer();
+
+  int port() const;
+  void StopAccepting();
+  // Drops the connections that have overrun a time limit; to be called about once a second.
+  void DropLateConnections();
+
+ private:
+  class Listener;
+  std::unique_ptr<Listener> listener_;
+  bool accepting_ = true;
+};
+
+}  // namespace korvel

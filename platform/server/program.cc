@@ -1,0 +1,113 @@
+#include "platform/server/program.h"
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/base/number.h"
+#include "platform/base/settings.h"
+#include "platform/server/registry.h"
+#include "platform/server/web_server.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+// Every payer keeps a connection open, and the usual soft limit is 1024.
+void RaiseFileLimit() {
+  if (rlimit limit; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+// Before any thread starts, so that all inherit the mask and only sigwait() sees the signals.
+sigset_t BlockStopSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+// One file without the other is an error, rather than a reason to take payments in the clear.
+std::optional<TlsFiles> TlsFilesOf(const TUniGUIServerModule& module) {
+  TlsFiles files{StartFolder() + module.SSL.RootCertFile, StartFolder() + module.SSL.CertFile,
+                 StartFolder() + module.SSL.KeyFile};
+  return FileExists(files.certificate) || FileExists(files.key) ? std::optional(files) : std::nullopt;
+}
+
+WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
+  WebServerOptions options{.http = {Setting("listen", "127.0.0.1"), module.Port, TlsFilesOf(module)}};
+  if (const std::string text = Setting("max_sessions"); !text.empty()) {
+    const int most = StrToIntDef(text, 0);
+    if (most < 1) throw Exception(fmt::format("The setting max_sessions is no positive number: {}", text));
+    options.sessions.most_sessions = most;
+  }
+  return options;
+}
+
+void Announce(const ListenOptions& http, int port) {
+  const std::string host = Contains(http.address, ":") ? '[' + http.address + ']' : http.address;
+  const std::string line = fmt::format("Listening on {}://{}:{}/", http.tls ? "https" : "http", host, port);
+  Log(line);
+  std::puts(line.c_str());
+  std::fflush(stdout);
+}
+
+void Serve(const StartUpStep& prepare) {
+  const sigset_t stop_signals = BlockStopSignals();
+  RaiseFileLimit();
+  if (!DirectoryExists(StartFolder())) throw Exception(fmt::format("There is no folder {}", StartFolder()));
+  OpenLog(StartFolder() + "log");
+
+  const std::unique_ptr<TUniGUIServerModule> module = Registrations().server_module();
+  module->UniGUIServerModuleBeforeInit();
+  module->UniGUIServerModuleCreate();
+  prepare();
+  {
+    const WebServerOptions options = ConfiguredOptions(*module);
+    const WebServer server(options);
+    Announce(options.http, server.port());
+    int signal = 0;
+    sigwait(&stop_signals, &signal);
+    module->UniGUIServerModuleBeforeShutdown();
+  }
+  Log("Stopped");
+}
+
+}  // namespace
+
+int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepare) {
+  const bool has_root = arguments.size() == 3 && std::string_view(arguments[1]) == "--root";
+  if (!has_root && arguments.size() > 1) {
+    fmt::print(stderr,
+               "Usage: {} [--root DIR]\nServes from the start folder DIR, by default the current one.\n",
+               arguments[0]);
+    return kUsageStatus;
+  }
+  int status = EXIT_SUCCESS;
+  try {
+    SetStartFolder(has_root ? arguments[2] : ".");
+    Serve(prepare);
+  } catch (const std::exception& error) {
+    ReportToOperator(error.what());
+    status = EXIT_FAILURE;
+  }
+  FlushLog();
+  return status;
+}
+
+void ReportToOperator(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  Log(text);
+}
+
+}  // namespace korvel
