@@ -42,8 +42,8 @@ TfrmInputBox::TfrmInputBox() {
   AddFields(AddBlock(box, "zkBlock6", {14, 155, 320, 146}, "noborder-top"));
   AddAnswerButtons(box);
 
-  imgTipo = &AddBlock(box, "zkBlock2", {16, 2, 294, 107}, "noborder-all")
-                 .Add<TUniImage>({.name = "imgTipo", .bounds = {2, 12, 289, 92}, .anchors = akAll});
+  auto& picture = AddBlock(box, "zkBlock2", {16, 2, 294, 107}, "noborder-all");
+  imgTipo = &picture.Add<TUniImage>({.name = "imgTipo", .bounds = {2, 12, 289, 92}, .anchors = akAll});
   imgTipo->set_center(true);
 }
 

@@ -30,17 +30,16 @@ TfrmMessage::TfrmMessage() {
   set_caption("frmMessage");
   auto& box = Add<TUniScrollBox>({.name = "UniScrollBox1", .bounds = {0, 0, 360, 360}, .align = alClient});
 
-  imgTipo = &AddBlock(box, "zkBlock2", {16, 2, 285, 107}, "noborder-all")
-                 .Add<TUniImage>({.name = "imgTipo",
-                                  .bounds = {56, 7, 94, 98},
-                                  .hint = "[[scale:parent w:100% | center:parent x ]]"});
+  auto& picture = AddBlock(box, "zkBlock2", {16, 2, 285, 107}, "noborder-all");
+  imgTipo = &picture.Add<TUniImage>(
+      {.name = "imgTipo", .bounds = {56, 7, 94, 98}, .hint = "[[scale:parent w:100% | center:parent x ]]"});
   imgTipo->set_center(true);
 
   AddTitle(AddBlock(box, "zkBlock4", {16, 115, 299, 43}, "noborder-top"), {2, 3, 297, 33});
 
+  auto& body = AddBlock(box, "zkBlock8", {14, 161, 320, 133}, "noborder-top");
   memoMensagem =
-      &AddBlock(box, "zkBlock8", {14, 161, 320, 133}, "noborder-top")
-           .Add<TUniHTMLFrame>({.name = "memoMensagem", .bounds = {1, 12, 318, 120}, .anchors = akAll});
+      &body.Add<TUniHTMLFrame>({.name = "memoMensagem", .bounds = {1, 12, 318, 120}, .anchors = akAll});
   memoMensagem->set_auto_scroll(true);
 
   btnTicket = &box.Add<TUniButton>({.name = "btnTicket",
@@ -55,8 +54,9 @@ TfrmMessage::TfrmMessage() {
 
 void TfrmMessage::UniFormCreate() {
   TfrmGenericModalForm::UniFormCreate();
-  if (const auto* row = RowFor(TextLanguage(State().varLT_Lang), kTerminationTexts))
+  if (const auto* row = RowFor(TextLanguage(State().varLT_Lang), kTerminationTexts)) {
     cMSG_APP_TERMINATED = row->text;
+  }
 }
 
 void TfrmMessage::btnOkClick() { CloseWithAnswer(true, mrOk); }
@@ -64,8 +64,9 @@ void TfrmMessage::btnOkClick() { CloseWithAnswer(true, mrOk); }
 void TfrmMessage::btnNoClick() {
   CloseWithAnswer(false, mrCancel);
   const std::string restart = LowerCase(State().MSG_RESTART);
-  if (!restart.empty() && Contains(LowerCase(btnNo->caption()), restart))
+  if (!restart.empty() && Contains(LowerCase(btnNo->caption()), restart)) {
     UniSession().Terminate(cMSG_APP_TERMINATED);
+  }
 }
 
 TfrmMessage& frmMessage() { return UniApplication().FormInstance<TfrmMessage>(); }

@@ -79,8 +79,9 @@ void ApplyTexts(const PlatformTexts& texts, SessionMessages& messages) {
 
 void ApplyRegionalSettings() {
   StateModule& state = State();
-  if (const auto* texts = RowFor(TextLanguage(state.varLT_Lang), kPlatformTexts))
+  if (const auto* texts = RowFor(TextLanguage(state.varLT_Lang), kPlatformTexts)) {
     ApplyTexts(*texts, state.ServerMessages);
+  }
   if (const auto* formats = RowFor(state.varLT_Lang, kFormats)) ApplyFormats(*formats, state);
 }
 
