@@ -58,7 +58,8 @@ TEST_F(Alerts, AnAnswerMovesTheFocusAndRunsTheCallback) {
                              [&](TComponent&, TDismissType given) { reason = given; });
   ForgetReplies();
 
-  EXPECT_THAT(Send({own_box.Path(), "dismiss", {{"reason", "esc"}}}), HasSubstr(std::to_string(edit.id())));
+  Send({own_box.Path(), "dismiss", {{"reason", "esc"}}});
+  EXPECT_THAT(Scripts(), ElementsAre(HasSubstr(edit.JSName() + ".focus()")));
   EXPECT_EQ(reason, dtESC);
 }
 
