@@ -22,10 +22,13 @@ async function showPlainly({ title, html, showCancelButton }, answer) {
   answer(showCancelButton ? 'dismiss' : 'confirm', { reason: 'close' });
 }
 
-export async function showAlert({ target, ...options }) {
-  latest = options;
-  const isReplaced = () => latest !== options;
-  const answer = (event, params) => send({ target, event, params, wanted: () => !isReplaced() });
+export async function showAlert(box) {
+  const { target, ...options } = box;
+  latest = box;
+  const isReplaced = () => latest !== box;
+  // The server would take a late answer for that of the newer box.
+  const wanted = () => !isReplaced() || latest.target !== target;
+  const answer = (event, params) => send({ target, event, params, wanted });
   await preloadAlerts();
   if (isReplaced()) return;
   if (!window.Swal) return showPlainly(options, answer);

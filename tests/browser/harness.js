@@ -14,13 +14,11 @@ import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { after } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
 import { BUILD, freePort, readLog, startKorvel } from '../../sandbox/korvel.js';
 
-const GALLERY_FILES = fileURLToPath(new URL('../gallery/files', import.meta.url));
 const PATIENCE_MS = 30_000;
 
 export const DESKTOP = { viewport: { width: 1280, height: 800 } };
@@ -74,7 +72,6 @@ class Server {
     servers.add(this);
     linkFile(join(BUILD, program), join(this.root, 'korvel'));
     linkTree(join(BUILD, 'files'), join(this.root, 'files'));
-    if (program !== 'korvel' && existsSync(GALLERY_FILES)) linkTree(GALLERY_FILES, join(this.root, 'files'));
     this.write('Korvel_cfg.ini', `[App]\napp_port=${port}\nsession_log=s\n${config}\n`);
     for (const [path, content] of Object.entries(files)) this.write(path, content);
   }
@@ -115,7 +112,7 @@ class Server {
 
 // A running server, which goes when the file's tests have ended.
 //   program   'korvel-gallery' unless given
-//   settings  keys of [Deployment]; or a function of the server's address that gives them
+//   settings  keys of [Deployment]; or a function of the server's address and root that gives them
 //   config    further lines of Korvel_cfg.ini, which start inside [App]
 //   files     contents by their path inside files/
 export async function startServer({ settings, ...options } = {}) {
