@@ -13,6 +13,7 @@
 #include "platform/base/ini.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/settings.h"
+#include "platform/server/admin_password.h"
 #include "platform/server/program.h"
 #include "platform/server/session.h"
 #include "platform/ui/form.h"
@@ -121,10 +122,9 @@ void Tsm::UniGUIServerModuleHTTPCommand(std::string_view Document) {
 
 void Tsm::UniGUIServerModuleControlPanelLogin(std::string_view Auser, std::string_view APassword,
                                               bool& LoginValid, int /*LoginAttempt*/) {
-  // Both are always checked, so that the time taken does not tell which was wrong. No digest is empty.
+  // Both are always checked, so that the time taken does not tell which was wrong.
   const bool user_is_right = ConstantTimeEquals(Auser, Setting("admin_user", "vazorozoroze"));
-  const bool password_is_right =
-      ConstantTimeEquals(Md5Hex(APassword), AsciiUpper(Setting("admin_password_md5")));
+  const bool password_is_right = IsAdminPassword(APassword);
   LoginValid = user_is_right && password_is_right;
 }
 

@@ -43,7 +43,8 @@ function launchBrowser() {
   const executablePath = process.env.CHROMIUM ?? onPath;
   assert.ok(executablePath, 'chromium is not on PATH, and CHROMIUM is not set');
   const loopbackOnly = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost';
-  return chromium.launch({ executablePath, args: ['--disable-gpu', '--no-proxy-server', loopbackOnly] });
+  const args = ['--disable-gpu', '--no-proxy-server', '--use-fake-device-for-media-stream', loopbackOnly];
+  return chromium.launch({ executablePath, args });
 }
 
 // Hard links are cheap, and safe, since the server replaces a file rather than writing into it.
