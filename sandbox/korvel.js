@@ -18,18 +18,23 @@ export const newSecrets = () => ({
   token_addend: randomInt(1, 0x10000),
 });
 
-// The `preferred` port when it is free, else any that is.
-export async function freePort(preferred = 0) {
-  const server = createServer();
-  try {
-    await once(server.listen(preferred, '127.0.0.1'), 'listening');
-  } catch (error) {
-    if (!preferred) throw error;
-    return freePort();
+const portsGiven = new Set();
+
+// The `preferred` port when it is free, else another. That one lies below the range from which the system
+// hands out ports, where an outgoing connection could take it while its server restarts.
+export async function freePort(preferred) {
+  for (let port = preferred ?? randomInt(10_000, 32_000); ; port = randomInt(10_000, 32_000)) {
+    if (portsGiven.has(port)) continue;
+    portsGiven.add(port);
+    const server = createServer();
+    try {
+      await once(server.listen(port, '127.0.0.1'), 'listening');
+      await once(server.close(), 'close');
+      return port;
+    } catch (error) {
+      if (error.code !== 'EADDRINUSE') throw error;
+    }
   }
-  const { port } = server.address();
-  await once(server.close(), 'close');
-  return port;
 }
 
 async function isListening(port) {

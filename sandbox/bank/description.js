@@ -4,9 +4,10 @@ const ORDER = { terminalId: 'long', userName: 'string', userPassword: 'string', 
 const SALE = { ...ORDER, saleOrderId: 'long', saleReferenceId: 'long' };
 const PAY_TEXTS = ['localDate', 'localTime', 'additionalData', 'callBackUrl', 'payerId', 'mobileNo', 'encPan',
   'panHiddenMode', 'cartItem', 'enc'];
+const texts = (names) => Object.fromEntries(names.map((name) => [name, 'string']));
 
 export const OPERATIONS = {
-  bpPayRequest: { ...ORDER, amount: 'long', ...Object.fromEntries(PAY_TEXTS.map((name) => [name, 'string'])) },
+  bpPayRequest: { ...ORDER, amount: 'long', ...texts(PAY_TEXTS) },
   bpSaleReferenceIdRequest: { ...ORDER, saleOrderId: 'long' },
   bpVerifyRequest: SALE,
   bpSettleRequest: SALE,

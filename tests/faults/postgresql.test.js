@@ -1,0 +1,4 @@
+import { startPostgres } from './databases.js';
+import { describePayments } from './payments.js';
+
+describePayments('PostgreSQL', startPostgres);
