@@ -7,7 +7,7 @@ const ICONS = { style: 'files/client/fontawesome/css/all.min.css' };
 // Browsers open six connections to a host; the rest stay free for events and pictures.
 const DOWNLOADS_AT_ONCE = 4;
 const LONGEST_HEAD_START_MS = 1500;
-const LONGEST_LIBRARY_WAIT_MS = 20_000;
+const LONGEST_STALL_MS = 20_000;
 
 let waiting = [];
 
@@ -36,14 +36,20 @@ export function loadScript(src, { async = false } = {}) {
   return settled(document.head.appendChild(create('script', '', { src, async })));
 }
 
+// Resolves when all have arrived or failed, or when none has for a long time.
 function loadAll(libraries) {
-  const rest = libraries.values();
-  const download = async () => {
-    for (const { script, style } of rest) {
-      if (!isEnded()) await (script ? loadScript(script) : loadStyle(style));
-    }
-  };
-  return Promise.all(Array.from({ length: DOWNLOADS_AT_ONCE }, download));
+  return new Promise((resolve) => {
+    const rest = libraries.values();
+    let watchdog;
+    const download = async () => {
+      for (const { script, style } of rest) {
+        clearTimeout(watchdog);
+        watchdog = setTimeout(resolve, LONGEST_STALL_MS);
+        if (!isEnded()) await (script ? loadScript(script) : loadStyle(style));
+      }
+    };
+    Promise.all(Array.from({ length: DOWNLOADS_AT_ONCE }, download)).then(resolve);
+  });
 }
 
 // On a slow line, the fonts and pictures of the first drawing must not share it with the libraries.
@@ -66,7 +72,7 @@ export async function loadLibraries(onStart) {
   await firstDrawing();
   onStart();
   addMetaLines();
-  await Promise.race([loadAll([ICONS, ...config.libraries]), delay(LONGEST_LIBRARY_WAIT_MS)]);
+  await loadAll([ICONS, ...config.libraries]);
   if (isEnded()) return;
   // An action may add further ones.
   for (const action of waiting) guarded(action);

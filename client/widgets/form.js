@@ -63,10 +63,7 @@ export class Form extends Control {
     if ('caption' in change) element.setAttribute('aria-label', props.caption);
     // Alerts, toasts and tips follow the form at the bottom, which is the main one.
     if ([...shown][0] === this) document.dir = props.rtl ? 'rtl' : 'ltr';
-    if ('mask' in change) {
-      this.#mask?.remove();
-      this.#mask = props.mask === null ? null : showMask(element, props.mask);
-    }
+    if ('mask' in change) this.#drawMask();
   }
 
   destroy() {
@@ -107,6 +104,15 @@ export class Form extends Control {
     if (this.#lastFocus?.isConnected) this.#lastFocus.focus();
     else if (this.props.modal) this.focusFirstInput();
     else this.focus();
+  }
+
+  #drawMask() {
+    const { element, props } = this;
+    this.#mask?.remove();
+    this.#mask = props.mask === null ? null : showMask(element, props.mask);
+    element.classList.toggle('x-masked', this.#mask !== null);
+    // Over the part that is in view.
+    if (this.#mask) this.#mask.style.transform = `translate(${px(element.scrollLeft)}, ${px(element.scrollTop)})`;
   }
 
   #stack() {
