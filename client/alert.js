@@ -33,7 +33,7 @@ export async function showAlert(box) {
   if (isReplaced()) return;
   if (!window.Swal) return showPlainly(options, answer);
 
-  // The box stays, with its loader, until the reply. If that brings another box, this one has nothing to close.
+  // The box stays, with its loader, until the reply; which may have put another box in its place.
   const confirmAndWait = () =>
     new Promise((resolve) => answer('confirm').then(() => isReplaced() || resolve(true)));
   const result = await window.Swal.fire({

@@ -3,7 +3,12 @@ import { formatDate } from './date_format.js';
 import { button, create } from './dom.js';
 
 const SHOWN_DAYS = 42;
-const STEPS = [['«', -12, 'Previous year'], ['‹', -1, 'Previous month'], ['›', 1, 'Next month'], ['»', 12, 'Next year']];
+const STEPS = [
+  ['«', -12, 'Previous year'],
+  ['‹', -1, 'Previous month'],
+  ['›', 1, 'Next month'],
+  ['»', 12, 'Next year'],
+];
 
 const named = (date, options) => date.toLocaleDateString(undefined, { calendar: 'gregory', ...options });
 const dayKey = (date) => formatDate(date, 'yyyy-mm-dd');
@@ -43,13 +48,22 @@ export class Calendar {
 
   header() {
     const steps = STEPS.map(([sign, months, label]) =>
-      button('', { tabIndex: -1, 'aria-label': label, onclick: () => this.show(addMonths(this.cursor, months)) }, sign));
+      button(
+        '',
+        { tabIndex: -1, 'aria-label': label, onclick: () => this.show(addMonths(this.cursor, months)) },
+        sign,
+      ),
+    );
     const title = create('strong', '', {}, named(this.cursor, { month: 'long', year: 'numeric' }));
     return create('div', 'x-calendar-header', {}, ...steps.slice(0, 2), title, ...steps.slice(2));
   }
 
   dayButton(day) {
-    const cell = button('', { tabIndex: -1, 'data-date': dayKey(day), onclick: () => this.onPick(day) }, day.getDate());
+    const cell = button(
+      '',
+      { tabIndex: -1, 'data-date': dayKey(day), onclick: () => this.onPick(day) },
+      day.getDate(),
+    );
     cell.classList.toggle('x-other-month', day.getMonth() !== this.cursor.getMonth());
     cell.classList.toggle('x-today', dayKey(day) === dayKey(new Date()));
     cell.classList.toggle('x-selected', dayKey(day) === dayKey(this.cursor));

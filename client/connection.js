@@ -24,9 +24,16 @@ export function connect(handlers) {
   addEventListener('pageshow', (event) => event.persisted && restart());
 }
 
-// Resolves when the reply has been applied. An event that `replaces` takes the place of its like in the queue;
-// a `first` one goes before all others; one whose `wanted` says no by the time of its turn is dropped.
-export function send({ target = '', event, params = {}, replaces = false, first = false, wanted = () => true }) {
+// Resolves when the reply has been applied. An event that `replaces` takes the place of its like in the
+// queue; a `first` one goes before all others; one whose `wanted` says no when its turn comes is dropped.
+export function send({
+  target = '',
+  event,
+  params = {},
+  replaces = false,
+  first = false,
+  wanted = () => true,
+}) {
   const like = replaces && queue.find((entry) => entry.target === target && entry.event === event);
   if (like) return Object.assign(like, { params }).answered;
 
@@ -47,7 +54,13 @@ export const isEnded = () => ended;
 function close() {
   if (ended) return;
   disconnect();
-  const body = JSON.stringify({ session: sessionId, seq: lastSeq + 1, target: '', event: 'close', params: {} });
+  const body = JSON.stringify({
+    session: sessionId,
+    seq: lastSeq + 1,
+    target: '',
+    event: 'close',
+    params: {},
+  });
   navigator.sendBeacon(ADDRESS, new Blob([body], { type: 'application/json' }));
 }
 

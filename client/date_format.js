@@ -27,11 +27,13 @@ const fieldsOf = (date) => ({
 
 export function formatDate(date, pattern) {
   const values = fieldsOf(date);
-  return piecesOf(pattern).map(({ text, field, length }) => {
-    if (!field) return text;
-    if (field === 'year' && length <= 2) return String(values.year % 100).padStart(2, '0');
-    return String(values[field]).padStart(length, '0');
-  }).join('');
+  return piecesOf(pattern)
+    .map(({ text, field, length }) => {
+      if (!field) return text;
+      if (field === 'year' && length <= 2) return String(values.year % 100).padStart(2, '0');
+      return String(values[field]).padStart(length, '0');
+    })
+    .join('');
 }
 
 // Null when the text names no real moment. What the pattern lacks comes from the start of today.

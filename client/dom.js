@@ -37,7 +37,10 @@ export function placeInView(element, x, y) {
 export function tabStops(root) {
   return [...root.querySelectorAll('a[href], button, input, select, textarea, iframe, [tabindex]')].filter(
     (element) =>
-      element.tabIndex >= 0 && !element.disabled && element.getClientRects().length && !element.closest('[inert]'),
+      element.tabIndex >= 0 &&
+      !element.disabled &&
+      element.getClientRects().length &&
+      !element.closest('[inert]'),
   );
 }
 

@@ -19,7 +19,9 @@ function moveFocus(form, event) {
   event.preventDefault();
   const stops = tabStops(form.element);
   const index = stops.indexOf(event.target);
-  const next = event.shiftKey ? stops[index - 1] ?? stops[stops.length - 1] : stops[index + 1] ?? stops[0];
+  const next = event.shiftKey
+    ? (stops[index - 1] ?? stops[stops.length - 1])
+    : (stops[index + 1] ?? stops[0]);
   next?.focus();
   if (next?.matches('input')) next.select();
 }
@@ -27,8 +29,11 @@ function moveFocus(form, event) {
 function wouldLeave(form, { target, shiftKey }) {
   if (target.closest('.x-popup')) return false;
   const stops = tabStops(form.element);
-  return target === form.element || !form.element.contains(target) ||
-    target === stops[shiftKey ? 0 : stops.length - 1];
+  return (
+    target === form.element ||
+    !form.element.contains(target) ||
+    target === stops[shiftKey ? 0 : stops.length - 1]
+  );
 }
 
 // Runs first, as alerts keep their keys to themselves.

@@ -30,8 +30,11 @@ export function openPopupBy(element, anchor, onClose) {
   const box = anchor.getBoundingClientRect();
   const roomBelow = viewSize().height - box.bottom;
   const above = roomBelow < element.offsetHeight && box.top > roomBelow;
-  placeInView(element, element.dir === 'rtl' ? box.right - element.offsetWidth : box.left,
-    above ? box.top - element.offsetHeight : box.bottom);
+  placeInView(
+    element,
+    element.dir === 'rtl' ? box.right - element.offsetWidth : box.left,
+    above ? box.top - element.offsetHeight : box.bottom,
+  );
 }
 
 function closeUnlessInside({ target }) {
@@ -40,4 +43,8 @@ function closeUnlessInside({ target }) {
 
 document.addEventListener('pointerdown', closeUnlessInside, true);
 document.addEventListener('focusin', closeUnlessInside);
-document.addEventListener('scroll', ({ target }) => target.contains(current?.anchor ?? null) && closePopup(), true);
+document.addEventListener(
+  'scroll',
+  ({ target }) => target.contains(current?.anchor ?? null) && closePopup(),
+  true,
+);

@@ -61,7 +61,9 @@ function replacePage(html) {
 export function applyReply({ changes = [], removed = [], commands = [] }) {
   const each = (list, action) => list.forEach((item) => guarded(() => action(item)));
   // In rounds, as a change may refer to a component further down the list.
-  each(changes, (change) => (components.get(change.id) ?? new WIDGETS[change.widget](change.id)).accept(change));
+  each(changes, (change) =>
+    (components.get(change.id) ?? new WIDGETS[change.widget](change.id)).accept(change),
+  );
   each(changes, (change) => components.get(change.id).draw(change));
   each(removed, (id) => components.get(id)?.destroy());
   guarded(settleForms);

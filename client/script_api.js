@@ -17,24 +17,37 @@ class ScriptElement {
   on({ delegate, ...handlers }) {
     for (const [type, handler] of Object.entries(handlers)) {
       (delegate ? document : this.dom).addEventListener(type, (event) => {
-        if (this.dom.isConnected && (!delegate || event.target.closest(delegate))) guarded(() => handler(event));
+        if (this.dom.isConnected && (!delegate || event.target.closest(delegate)))
+          guarded(() => handler(event));
       });
     }
   }
 
   getViewSize() {
-    return this.dom === document.body ? viewSize() : { width: this.dom.clientWidth, height: this.dom.clientHeight };
+    return this.dom === document.body
+      ? viewSize()
+      : { width: this.dom.clientWidth, height: this.dom.clientHeight };
   }
 }
 
 // A component as scripts see it. Those that it owns are added as members, by name.
 export function scriptObject(component) {
   const object = {
-    get width() { return component.element.offsetWidth; },
-    get height() { return component.element.offsetHeight; },
-    get window() { return object; },
-    get inputEl() { return component.input && new ScriptElement(component.input); },
-    get bodyEl() { return new ScriptElement(component.element); },
+    get width() {
+      return component.element.offsetWidth;
+    },
+    get height() {
+      return component.element.offsetHeight;
+    },
+    get window() {
+      return object;
+    },
+    get inputEl() {
+      return component.input && new ScriptElement(component.input);
+    },
+    get bodyEl() {
+      return new ScriptElement(component.element);
+    },
     getEl: () => object.bodyEl,
     getInputId: () => component.input?.id,
     addCls: (classes) => component.element.classList.add(...words(classes)),

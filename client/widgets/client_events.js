@@ -20,8 +20,12 @@ export class ClientEvents {
   // A handler that runs once does so again when its text has changed.
   set(events) {
     const former = this.#texts;
-    this.#texts = Object.fromEntries(Object.entries(events ?? {}).map(([name, text]) =>
-      [name.toLowerCase().replace(/^(on|form\.)/, ''), text]));
+    this.#texts = Object.fromEntries(
+      Object.entries(events ?? {}).map(([name, text]) => [
+        name.toLowerCase().replace(/^(on|form\.)/, ''),
+        text,
+      ]),
+    );
     const isNew = (name) => this.#texts[name] && this.#texts[name] !== former[name];
 
     if (isNew('beforeinit')) this.call('beforeinit', this.#control.config);
@@ -31,7 +35,8 @@ export class ClientEvents {
 
   call(name, ...values) {
     const text = this.#texts[name];
-    if (text && !this.#control.destroyed) guarded(() => compileFunction(text)(this.#control.scriptObject, ...values));
+    if (text && !this.#control.destroyed)
+      guarded(() => compileFunction(text)(this.#control.scriptObject, ...values));
   }
 
   #listen(name) {
@@ -39,7 +44,8 @@ export class ClientEvents {
     this.#listening.add(name);
     const { element, input } = this.#control;
     if (name === 'resize') this.#watchSize(element);
-    else if (DOM_EVENTS[name]) (input ?? element).addEventListener(DOM_EVENTS[name], (event) => this.call(name, event));
+    else if (DOM_EVENTS[name])
+      (input ?? element).addEventListener(DOM_EVENTS[name], (event) => this.call(name, event));
   }
 
   #watchSize(element) {

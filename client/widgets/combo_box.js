@@ -30,8 +30,11 @@ export class ComboBox extends Field {
   }
 
   #open() {
-    this.#list.replaceChildren(...this.#items.map((item) =>
-      create('div', 'x-list-item', { role: 'option', onclick: () => this.#pick(item) }, item)));
+    this.#list.replaceChildren(
+      ...this.#items.map((item) =>
+        create('div', 'x-list-item', { role: 'option', onclick: () => this.#pick(item) }, item),
+      ),
+    );
     this.#list.style.minWidth = px(this.element.offsetWidth);
     openPopupBy(this.#list, this.element, () => this.input.setAttribute('aria-expanded', false));
     this.input.setAttribute('aria-expanded', true);
@@ -40,7 +43,9 @@ export class ComboBox extends Field {
 
   #point(index) {
     this.#cursor = index;
-    [...this.#list.children].forEach((option, place) => option.setAttribute('aria-selected', place === index));
+    [...this.#list.children].forEach((option, place) =>
+      option.setAttribute('aria-selected', place === index),
+    );
     this.#list.children[index]?.scrollIntoView({ block: 'nearest' });
   }
 

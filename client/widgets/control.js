@@ -108,7 +108,10 @@ export class Control extends Component {
     const from = look();
     const origin = element.parentElement.getBoundingClientRect();
     const originX = side === 'right' ? viewSize().width - origin.right : origin.left;
-    this.moveTo(x === undefined ? this.#box[0] : x - originX, y === undefined ? this.#box[1] : y - origin.top);
+    this.moveTo(
+      x === undefined ? this.#box[0] : x - originX,
+      y === undefined ? this.#box[1] : y - origin.top,
+    );
     if (opacity !== undefined) element.style.opacity = opacity;
     element.animate([from, look()], { duration, easing: 'ease-in-out' });
   }
@@ -134,7 +137,9 @@ export class Control extends Component {
   }
 
   focusFirstInput() {
-    const input = tabStops(this.element).find((stop) => stop.matches('input:read-write, textarea:read-write'));
+    const input = tabStops(this.element).find((stop) =>
+      stop.matches('input:read-write, textarea:read-write'),
+    );
     (input ?? this).focus();
   }
 

@@ -77,14 +77,14 @@ export class DatePicker extends Field {
     const move = (add, amount) => () => this.#calendar.show(add(this.#calendar.cursor, amount));
     const actions = isOpen(this.#popup)
       ? {
-        ArrowRight: move(addDays, ahead),
-        ArrowLeft: move(addDays, -ahead),
-        ArrowDown: move(addDays, 7),
-        ArrowUp: move(addDays, -7),
-        PageDown: move(addMonths, 1),
-        PageUp: move(addMonths, -1),
-        Enter: () => this.#pickDay(this.#calendar.cursor),
-      }
+          ArrowRight: move(addDays, ahead),
+          ArrowLeft: move(addDays, -ahead),
+          ArrowDown: move(addDays, 7),
+          ArrowUp: move(addDays, -7),
+          PageDown: move(addMonths, 1),
+          PageUp: move(addMonths, -1),
+          Enter: () => this.#pickDay(this.#calendar.cursor),
+        }
       : { ArrowDown: () => this.#open() };
     if (!actions[event.key]) return;
     event.preventDefault();

@@ -6,10 +6,12 @@ import { Control } from './control.js';
 
 // Read from the elements, since masks and the virtual keyboard change them without an event.
 export function typedValues() {
-  return [...components.values()].filter((field) => field instanceof Field && field.isEdited).map((field) => {
-    const text = field.input.value;
-    return { target: field.path, text, delivered: () => (field.serverText = text) };
-  });
+  return [...components.values()]
+    .filter((field) => field instanceof Field && field.isEdited)
+    .map((field) => {
+      const text = field.input.value;
+      return { target: field.path, text, delivered: () => (field.serverText = text) };
+    });
 }
 
 export class Field extends Control {
@@ -81,7 +83,8 @@ export class Field extends Control {
     };
     const onmousedown = (event) => event.preventDefault();
     return this.element.appendChild(
-      button(`x-trigger ${className}`, { tabIndex: -1, 'aria-label': label, onclick, onmousedown }));
+      button(`x-trigger ${className}`, { tabIndex: -1, 'aria-label': label, onclick, onmousedown }),
+    );
   }
 }
 
@@ -99,7 +102,9 @@ export class Edit extends Field {
     if (touches(change, 'fieldLabel', 'fieldLabelWidth', 'fieldLabelRight')) this.#drawLabel();
     if ('clearButton' in change) {
       this.#clearButton?.remove();
-      this.#clearButton = change.clearButton ? this.addTrigger('x-clear', 'Clear', () => this.enter('')) : null;
+      this.#clearButton = change.clearButton
+        ? this.addTrigger('x-clear', 'Clear', () => this.enter(''))
+        : null;
       this.element.classList.toggle('x-has-trigger', change.clearButton);
     }
   }

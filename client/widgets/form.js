@@ -112,7 +112,8 @@ export class Form extends Control {
     this.#mask = props.mask === null ? null : showMask(element, props.mask);
     element.classList.toggle('x-masked', this.#mask !== null);
     // Over the part that is in view.
-    if (this.#mask) this.#mask.style.transform = `translate(${px(element.scrollLeft)}, ${px(element.scrollTop)})`;
+    if (this.#mask)
+      this.#mask.style.transform = `translate(${px(element.scrollLeft)}, ${px(element.scrollTop)})`;
   }
 
   #stack() {

@@ -19,7 +19,8 @@ export class PageControl extends Control {
     const sheets = this.children.filter((child) => child instanceof TabSheet);
     const tabs = sheets.map((sheet) => sheet.tab);
     // Putting the same tabs in again would take the focus from them.
-    const isSame = tabs.length === this.#bar.children.length && tabs.every((tab, i) => tab === this.#bar.children[i]);
+    const isSame =
+      tabs.length === this.#bar.children.length && tabs.every((tab, i) => tab === this.#bar.children[i]);
     if (!isSame) this.#bar.replaceChildren(...tabs);
     for (const sheet of sheets) sheet.setActive(sheet.id === this.props.activePage);
   }
@@ -27,7 +28,11 @@ export class PageControl extends Control {
 
 export class TabSheet extends Control {
   #title = button('x-tab-title', { role: 'tab', onclick: () => this.send('activate') });
-  #close = button('x-tab-close', { 'aria-label': 'Close', hidden: true, onclick: () => this.send('close') }, '×');
+  #close = button(
+    'x-tab-close',
+    { 'aria-label': 'Close', hidden: true, onclick: () => this.send('close') },
+    '×',
+  );
   tab = create('div', 'x-tab', {}, this.#title, this.#close);
 
   constructor(id) {

@@ -7,7 +7,10 @@ const STEPS = { ArrowDown: 1, ArrowUp: -1 };
 // In the document only while it is open.
 export class PopupMenu extends Control {
   constructor(id) {
-    super(id, create('div', 'x-menu', { role: 'menu', tabIndex: -1, onkeydown: (event) => this.#keyDown(event) }));
+    super(
+      id,
+      create('div', 'x-menu', { role: 'menu', tabIndex: -1, onkeydown: (event) => this.#keyDown(event) }),
+    );
   }
 
   attach() {}

@@ -25,10 +25,12 @@ export class TreeMenu extends Control {
   }
 
   #takeFolds() {
-    this.#folds = new Map(this.#nodes.map(({ id, expanded = false }) => {
-      const former = this.#folds.get(id);
-      return [id, former?.expanded === expanded ? former : { expanded, open: expanded }];
-    }));
+    this.#folds = new Map(
+      this.#nodes.map(({ id, expanded = false }) => {
+        const former = this.#folds.get(id);
+        return [id, former?.expanded === expanded ? former : { expanded, open: expanded }];
+      }),
+    );
   }
 
   #drawTree() {
@@ -58,8 +60,11 @@ export class TreeMenu extends Control {
       if (isGroup) this.#drawTree();
       this.send('click', { params: { node: node.id } });
     };
-    const row = button('x-treelist-row', { 'data-node': node.id, disabled: Boolean(node.disabled), onclick },
-      create('span', 'x-treelist-item-text', { innerHTML: node.html }));
+    const row = button(
+      'x-treelist-row',
+      { 'data-node': node.id, disabled: Boolean(node.disabled), onclick },
+      create('span', 'x-treelist-item-text', { innerHTML: node.html }),
+    );
     row.style.setProperty('--depth', depth);
     row.classList.toggle('x-selected', node.id === this.props.selected);
     if (isGroup) {

@@ -15,12 +15,14 @@ export function toWoff(font) {
 
   for (let index = 0; index < tableCount; index++) {
     const [tag, checksum, offset, length] = [0, 4, 8, 12].map((field) =>
-      font.readUInt32BE(SFNT.header + index * SFNT.entry + field));
+      font.readUInt32BE(SFNT.header + index * SFNT.entry + field),
+    );
     const table = font.subarray(offset, offset + length);
     const deflated = deflateSync(table);
     const data = deflated.length < length ? deflated : table;
     [tag, woffSize, data.length, length, checksum].forEach((value, field) =>
-      head.writeUInt32BE(value, WOFF.header + index * WOFF.entry + field * 4));
+      head.writeUInt32BE(value, WOFF.header + index * WOFF.entry + field * 4),
+    );
     parts.push(Buffer.concat([data], padded(data.length)));
     woffSize += padded(data.length);
     sfntSize += padded(length);

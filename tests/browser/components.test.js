@@ -9,7 +9,8 @@ const open = (t, options) => gallery.open(t, '?page=components&dir=ltr', options
 const input = (page, name) => control(page, name).locator('input, textarea');
 const logged = (page, text) => expectText(control(page, 'labLog'), text);
 const press = (page, caption) => control(page, `btn${caption}`).click();
-const focusedName = (page) => page.evaluate(() => document.activeElement.closest('[data-name]')?.dataset.name);
+const focusedName = (page) =>
+  page.evaluate(() => document.activeElement.closest('[data-name]')?.dataset.name);
 const scriptName = async (page, name) => (await control(page, name).getAttribute('id')).replace('_id', '');
 
 for (const dir of ['ltr', 'rtl']) {
@@ -38,7 +39,9 @@ for (const dir of ['ltr', 'rtl']) {
     await logged(page, 'menu Paste');
     assert.ok(await control(page, 'popMenu').isHidden());
 
-    await page.evaluate(`${await scriptName(page, 'paSide')}.animate({ duration: 10, to: { x: 350, y: 70 } })`);
+    await page.evaluate(
+      `${await scriptName(page, 'paSide')}.animate({ duration: 10, to: { x: 350, y: 70 } })`,
+    );
     await eventually(async () => assert.deepEqual(await box('paSide'), [350, 70, 80, 110]));
   });
 }
@@ -134,7 +137,7 @@ test('tabs switch and close; tree groups open and hidden nodes leave their child
   assert.deepEqual(await rows(), ['Reports', 'Daily', 'Monthly', 'Orphan', 'Locked']);
 });
 
-test('a modal form keeps the focus, stays in the window and hands its answer to the waiting handler', async (t) => {
+test('a modal form keeps the focus, stays in the window and answers the waiting handler', async (t) => {
   const page = await open(t, { device: PHONE });
   await press(page, 'Modal');
   const { x, width } = await control(page, 'frmDialog').boundingBox();

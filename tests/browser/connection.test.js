@@ -2,7 +2,17 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { booted, control, eventually, expectText, idle, newPage, ready, startServer, useServer } from './harness.js';
+import {
+  booted,
+  control,
+  eventually,
+  expectText,
+  idle,
+  newPage,
+  ready,
+  startServer,
+  useServer,
+} from './harness.js';
 
 const PAGE = '?page=components&dir=ltr';
 const FAILED_EVENT = [/_event/];
@@ -27,20 +37,39 @@ async function hold(page, address) {
 }
 
 test('every library loads without an error, though outside hosts never answer', async (t) => {
-  const prepare = (page) => page.route((url) => url.hostname !== '127.0.0.1', () => {});
+  const prepare = (page) =>
+    page.route(
+      (url) => url.hostname !== '127.0.0.1',
+      () => {},
+    );
   const page = await gallery.open(t, PAGE, { prepare });
   await page.waitForLoadState('load');
   const missing = await page.evaluate(() =>
-    ['VKI_attach', 'Toasty', 'Popper', 'bootstrap', 'Inputmask', 'JustGage', 'Chart', 'ApexCharts', 'gsap', 'jsQR']
-      .filter((name) => !window[name]));
+    [
+      'VKI_attach',
+      'Toasty',
+      'Popper',
+      'bootstrap',
+      'Inputmask',
+      'JustGage',
+      'Chart',
+      'ApexCharts',
+      'gsap',
+      'jsQR',
+    ].filter((name) => !window[name]),
+  );
   assert.deepEqual(missing, []);
   const fontsLoaded = await page.evaluate(() =>
-    Promise.all(['B-NAZANIN.ttf', 'webfonts/BNazanin.woff', 'webfonts/BNazanin.woff2'].map(async (file) =>
-      (await new FontFace('probe', `url(files/fonts/${file})`).load()).status)));
+    Promise.all(
+      ['B-NAZANIN.ttf', 'webfonts/BNazanin.woff', 'webfonts/BNazanin.woff2'].map(
+        async (file) => (await new FontFace('probe', `url(files/fonts/${file})`).load()).status,
+      ),
+    ),
+  );
   assert.deepEqual(fontsLoaded, ['loaded', 'loaded', 'loaded']);
 });
 
-test('the page works before its libraries, stays put when they come, and gets over a failed one', async (t) => {
+test('the page works before its libraries, stays put when they come, and survives a failed one', async (t) => {
   let release;
   const prepare = async (page) => {
     release = await hold(page, /files\/(js|bootstrap)/);
@@ -52,11 +81,12 @@ test('the page works before its libraries, stays put when they come, and gets ov
   await page.locator('.swal2-cancel').click();
   await logged(page, 'dismissed');
 
-  const boxes = () => page.evaluate(async () => {
-    await document.fonts.ready;
-    const elements = document.querySelectorAll('.x-control, .x-input, .x-tab, .x-treelist-row');
-    return [...elements].map((element) => element.getBoundingClientRect().toJSON());
-  });
+  const boxes = () =>
+    page.evaluate(async () => {
+      await document.fonts.ready;
+      const elements = document.querySelectorAll('.x-control, .x-input, .x-tab, .x-treelist-row');
+      return [...elements].map((element) => element.getBoundingClientRect().toJSON());
+    });
   const before = await boxes();
   release();
   await ready(page);
@@ -100,7 +130,10 @@ test('ticks and resizes do not pile up behind a slow event', async (t) => {
   }
   release();
   await notBusy();
-  assert.deepEqual(events.map(({ event }) => event), ['timer', 'timer', 'resize']);
+  assert.deepEqual(
+    events.map(({ event }) => event),
+    ['timer', 'timer', 'resize'],
+  );
   assert.deepEqual(events[2].params, { width: 1200, height: 700 });
 });
 
@@ -131,7 +164,11 @@ test('a page whose session has ended starts anew with a GET, but not for ever', 
   const server = await startServer();
   const page = await newPage(t, { allow: FAILED_EVENT });
   const loads = [];
-  page.on('request', (request) => request.isNavigationRequest() && request.url().includes(PAGE) && loads.push(request.method()));
+  page.on(
+    'request',
+    (request) =>
+      request.isNavigationRequest() && request.url().includes(PAGE) && loads.push(request.method()),
+  );
   await page.setContent(`<form method="post" action="${server.url}${PAGE}"><button>Return</button></form>`);
   await page.getByText('Return').click();
   await ready(page);

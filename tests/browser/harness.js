@@ -7,9 +7,19 @@
 //     await idle(page);
 //   });
 //
-// A test fails on a console error, a page error or a failed request to the server. No request leaves the machine.
+// A test fails on a console error, a page error or a failed request to the server.
+// No request leaves the machine.
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, linkSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync,
+  existsSync,
+  linkSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  rmSync,
+  writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join } from 'node:path';
 import { after } from 'node:test';
@@ -27,7 +37,8 @@ export const PHONE = {
   isMobile: true,
   hasTouch: true,
   userAgent:
-    'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile Safari/537.36',
+    'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/120.0.0.0 Mobile Safari/537.36',
 };
 
 let browser;
@@ -39,7 +50,9 @@ after(async () => {
 });
 
 function launchBrowser() {
-  const onPath = process.env.PATH.split(delimiter).map((folder) => join(folder, 'chromium')).find(existsSync);
+  const onPath = process.env.PATH.split(delimiter)
+    .map((folder) => join(folder, 'chromium'))
+    .find(existsSync);
   const executablePath = process.env.CHROMIUM ?? onPath;
   assert.ok(executablePath, 'chromium is not on PATH, and CHROMIUM is not set');
   const loopbackOnly = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost';
@@ -118,7 +131,8 @@ class Server {
 //   files     contents by their path inside files/
 export async function startServer({ settings, ...options } = {}) {
   const server = new Server(await freePort(), options);
-  server.settings = (typeof settings === 'function' ? await settings(server.url, server.root) : settings) ?? {};
+  server.settings =
+    (typeof settings === 'function' ? await settings(server.url, server.root) : settings) ?? {};
   await server.start();
   return server;
 }
@@ -131,7 +145,8 @@ export function useServer(options) {
 
 function watchForProblems(page) {
   const problems = [];
-  const isOwn = (url) => !url.startsWith('http') || ['127.0.0.1', 'localhost'].includes(new URL(url).hostname);
+  const isOwn = (url) =>
+    !url.startsWith('http') || ['127.0.0.1', 'localhost'].includes(new URL(url).hostname);
   page.on('pageerror', (error) => problems.push(`page error: ${error.stack ?? error}`));
   page.on('console', (message) => {
     const { url } = message.location();
@@ -140,7 +155,8 @@ function watchForProblems(page) {
   page.on('requestfailed', (request) => {
     const { errorText } = request.failure();
     // Leaving a page aborts whatever it was still loading.
-    if (isOwn(request.url()) && errorText !== 'net::ERR_ABORTED') problems.push(`${errorText}: ${request.url()}`);
+    if (isOwn(request.url()) && errorText !== 'net::ERR_ABORTED')
+      problems.push(`${errorText}: ${request.url()}`);
   });
   return problems;
 }
@@ -168,9 +184,12 @@ const waitForRoot = (page, selector) => page.waitForSelector(`html${selector}`, 
 // The first form is drawn.
 export const booted = (page) => waitForRoot(page, '[data-booted]');
 
-// Every event so far has its reply. Two frames go first, in which the browser raises what is due, such as a resize.
+// Every event so far has its reply.
+// Two frames go first, in which the browser raises what is due, such as a resize.
 export async function idle(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
   await waitForRoot(page, ':not([data-busy])');
 }
 
@@ -186,7 +205,8 @@ export async function resize(page, width, height) {
 }
 
 // `control(page, 'frmMessage', 'btnOk')` is the button inside that form.
-export const control = (page, ...names) => page.locator(names.map((name) => `[data-name="${name}"]`).join(' '));
+export const control = (page, ...names) =>
+  page.locator(names.map((name) => `[data-name="${name}"]`).join(' '));
 
 // Repeats a check until it no longer throws.
 export async function eventually(check) {
