@@ -1,5 +1,6 @@
 // Labels, buttons, panels and the scroll box.
 import { button, create } from '../dom.js';
+import { replaceMarkup } from '../markup.js';
 import { staying } from '../navigation.js';
 import { touches } from './component.js';
 import { Control } from './control.js';
@@ -26,7 +27,7 @@ export class Label extends Control {
   setHtml(html) {
     // Without "for", a click anywhere in the label would press the first button in it.
     this.element.htmlFor = '';
-    this.element.innerHTML = html;
+    replaceMarkup(this.element, html);
   }
 }
 

@@ -1,6 +1,7 @@
 // What all drawn components share: parent, box, state, font, classes and clicks.
 import { create, px, tabStops, viewSize, words } from '../dom.js';
 import { showMask } from '../load_mask.js';
+import { replaceMarkup } from '../markup.js';
 import { hideTooltip } from '../tooltip.js';
 import { ClientEvents } from './client_events.js';
 import { Component, components, touches } from './component.js';
@@ -128,7 +129,7 @@ export class Control extends Component {
   // HTML behind the children.
   setHtml(html) {
     this.content ??= this.element.insertBefore(create('div', 'x-content'), this.element.firstChild);
-    this.content.innerHTML = html;
+    replaceMarkup(this.content, html);
   }
 
   focus() {

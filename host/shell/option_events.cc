@@ -1,4 +1,5 @@
 // Clicks on the labels that are drawn as switches, check boxes and radio items. Their state is their tag.
+#include "framework/layout/bootstrap/radio_name.h"
 #include "framework/layout/lookup.h"
 #include "framework/services/dm_zk.h"
 #include "framework/text/hint.h"
@@ -10,8 +11,6 @@
 namespace korvel {
 namespace {
 
-constexpr std::string_view kRadioPrefix = "bsrgp";
-
 TUniLabel* ClickedLabel(const AjaxEvent& event, std::string_view parameter) {
   const TUniControl* form = FindFormOrFrame(event["form"]);
   auto* label = form ? form->Find<TUniLabel>(event[parameter]) : nullptr;
@@ -21,10 +20,6 @@ TUniLabel* ClickedLabel(const AjaxEvent& event, std::string_view parameter) {
 void SetAndDraw(TUniLabel& label, int tag, bool bound_to_field = false) {
   label.set_tag(tag);
   dm_zk()->zk_BootStrapRender(label.owner(), bound_to_field, &label);
-}
-
-std::string GroupOf(const TUniLabel& item) {
-  return dm_zk()->zk_GetParamFromRGP(LowerCase(item.name()), rptFIELD);
 }
 
 }  // namespace
@@ -45,13 +40,8 @@ void OnRadioItem(const AjaxEvent& event) {
   TUniLabel* clicked = ClickedLabel(event, "bsrgp");
   if (!clicked || !Contains(LowerCase(clicked->name()), kRadioPrefix)) return;
 
-  const std::string group = GroupOf(*clicked);
-  for (TComponent* component : clicked->owner()->Components()) {
-    auto* item = component->As<TUniLabel>();
-    if (item && LowerCase(item->name()).starts_with(kRadioPrefix) && GroupOf(*item) == group)
-      SetAndDraw(*item, 0);
-  }
-  SetAndDraw(*clicked, 1);
+  for (TUniLabel* item : RadioGroupOf(*clicked)) SetAndDraw(*item, kOptionOff);
+  SetAndDraw(*clicked, kOptionOn);
 }
 
 }  // namespace korvel

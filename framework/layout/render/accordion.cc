@@ -27,6 +27,10 @@ void Fold(TUniControl& block, int height) {
 void Unfold(TUniControl& block) {
   const std::string height = zk_GetCmdValue(kFoldedMark, zk_GetCmdValue("hr-childs:", block.hint()), true);
   block.set_hint(RemoveAll(block.hint(), fmt::format(" {}{}", kFoldedMark, height)));
+  // The grid passes over a block without height, so it would stay shut. The grid has noted its first height.
+  if (block.height() == 0) {
+    block.set_height(StrToIntDef(Before(zk_GetCmdValue("hr-sumchild:", block.hint()), "="), 0));
+  }
 }
 
 struct Section {

@@ -1,0 +1,63 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { PHONE, control, eventually, expectText, idle, resize, useServer } from './harness.js';
+
+const gallery = useServer();
+
+const SECTIONS = ['zkBlock111', 'zkBlock121', 'zkBlock131'];
+
+function expectOpenSections(page, expected) {
+  const isOpen = (name) => control(page, name).evaluate((block) => block.offsetHeight > 0);
+  return eventually(async () => assert.deepEqual(await Promise.all(SECTIONS.map(isOpen)), expected));
+}
+
+test('a tooltip appears on hover with its title, width and style', async (t) => {
+  const page = await gallery.open(t, '?page=controls');
+  const tip = page.getByRole('tooltip');
+  const look = () => tip.evaluate((element) => [element.offsetWidth, getComputedStyle(element).backgroundColor]);
+
+  await control(page, 'btnTip1').hover();
+  await expectText(tip, /^Dates Format: dd\/mm\s*$/);
+  const [width, plainColor] = await look();
+  assert.equal(width, 200);
+
+  await control(page, 'btnTip7').hover();
+  await expectText(tip, /Failed/);
+  assert.notEqual((await look())[1], plainColor);
+
+  await page.mouse.move(0, 0);
+  await tip.waitFor({ state: 'detached' });
+});
+
+test('a side button opens what was typed', async (t) => {
+  const page = await gallery.open(t, '?page=controls');
+  await page.evaluate(() => (window.open = (...values) => (window.opened = values)));
+  await control(page, 'edSite').locator('input').fill("example.org/it's");
+  await control(page, 'zkBtnLink_edSite').click();
+  await idle(page);
+  assert.deepEqual(await page.evaluate(() => window.opened), ["http://example.org/it's", '_blank']);
+});
+
+test('an accordion closes and opens, and a resize changes nothing', async (t) => {
+  const page = await gallery.open(t, '?page=controls');
+  const header = control(page, 'labSection02');
+
+  await header.click();
+  await expectOpenSections(page, [true, false, true]);
+  await resize(page, 1100, 800);
+  await expectOpenSections(page, [true, false, true]);
+  assert.equal(await header.locator('.fa-angle-down').count(), 1);
+
+  await header.click();
+  await expectOpenSections(page, [false, true, false]);
+  assert.equal(await control(page, 'labSection03').locator('.fa-plus').count(), 1);
+});
+
+test('a phone starts with a section folded and a caption hidden', async (t) => {
+  const page = await gallery.open(t, '?page=controls', { device: PHONE });
+  await expectText(control(page, 'btnIcon7'), '');
+  await expectOpenSections(page, [true, false, true]);
+  await control(page, 'labSection02').tap();
+  await expectOpenSections(page, [false, true, false]);
+});
