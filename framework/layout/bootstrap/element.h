@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/layout/measures.h"
 #include "platform/ui/basic_controls.h"
 
 namespace korvel {
@@ -27,11 +28,6 @@ struct LabelElement {
 
   void Show(std::string_view html) const;
 };
-
-// The word behind the first `key`; empty when there is none.
-inline std::string_view WordAfter(std::string_view text, std::string_view key) {
-  return FirstWord(After(text, key));
-}
 
 // Everything behind the first `key`, later items too, up to 100 characters.
 inline std::string_view TextAfter(std::string_view text, std::string_view key) {

@@ -4,6 +4,7 @@
 
 #include "framework/layout/bootstrap/element.h"
 #include "framework/layout/device.h"
+#include "framework/layout/measures.h"
 #include "framework/layout/render/media_children.h"
 #include "framework/text/hint.h"
 #include "framework/text/string_helpers.h"
@@ -101,7 +102,7 @@ std::string PlayerWidthText(std::string_view video) {
   if (start == video.npos || !Contains(video.substr(start), "height-")) return "";
   const Device device = CurrentDevice();
   const std::string_view key = device.portrait ? "mobile-v-" : device.landscape ? "mobile-h-" : "width-";
-  return zk_GetCmdValue(key, Before(video.substr(start), "height-"), true);
+  return SplitValue(key, Before(video.substr(start), "height-"));
 }
 
 void ShowHostedPlayer(TUniHTMLFrame& frame, std::string_view directive) {
@@ -130,8 +131,8 @@ std::string SourceLine(std::string_view directive) {
 void ShowFilePlayer(TUniHTMLFrame& frame, std::string directive) {
   std::string opening = R"(<div class="video-file-responsive"><video width="100%" height="100%")";
   if (Contains(directive, " w:")) {
-    const std::string width = zk_GetCmdValue("w:", directive, true);
-    const std::string height = zk_GetCmdValue("h:", directive, true);
+    const std::string width = SplitValue("w:", directive);
+    const std::string height = SplitValue("h:", directive);
     opening = fmt::format(R"(<div><video width="{}" height="{}")", width, height);
     directive = RemoveAll(RemoveAll(directive, "w:" + width), "h:" + height);
   }

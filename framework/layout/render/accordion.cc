@@ -4,6 +4,7 @@
 
 #include "framework/layout/layout_services.h"
 #include "framework/layout/lookup.h"
+#include "framework/layout/measures.h"
 #include "framework/state/state.h"
 #include "framework/text/hint.h"
 #include "framework/text/string_helpers.h"
@@ -25,7 +26,7 @@ void Fold(TUniControl& block, int height) {
 }
 
 void Unfold(TUniControl& block) {
-  const std::string height = zk_GetCmdValue(kFoldedMark, zk_GetCmdValue("hr-childs:", block.hint()), true);
+  const std::string height = SplitValue(kFoldedMark, zk_GetCmdValue("hr-childs:", block.hint()));
   block.set_hint(RemoveAll(block.hint(), fmt::format(" {}{}", kFoldedMark, height)));
   // The grid passes over a block without height, so it would stay shut. The grid has noted its first height.
   if (block.height() == 0) {
@@ -45,7 +46,7 @@ Section SectionOf(const TComponent& owner, const TUniControl& header) {
                      .folded_height = std::nullopt,
                      .starts_folded_on_mobile = Contains(value, " collapsed")};
   if (Contains(value, "off-")) {
-    section.folded_height = StrToIntDef(DigitsOnly(FirstWord(After(value, "off-"))), 0);
+    section.folded_height = DigitsIn(WordAfter(value, "off-"));
   }
   return section;
 }
@@ -88,8 +89,8 @@ void ShowStateIcon(TUniControl& header, bool open) {
 void AddPointerCursor(TUniControl& header) {
   const std::string& hint = header.hint();
   if (Contains(hint, "cls:zk-cursor-pointer")) return;
-  header.set_hint(zk_PosOfCmd("cls:", hint) ? ReplaceAll(hint, "cls:", "cls:zk-cursor-pointer ")
-                                            : zk_MergeCmd("|cls:zk-cursor-pointer", hint));
+  header.set_hint(HasKey("cls:", hint) ? ReplaceAll(hint, "cls:", "cls:zk-cursor-pointer ")
+                                       : zk_MergeCmd("|cls:zk-cursor-pointer", hint));
 }
 
 void Decorate(const TComponent& owner, TUniControl& header) {

@@ -4,11 +4,10 @@
 
 #include "framework/layout/layout_services.h"
 #include "framework/layout/lookup.h"
+#include "framework/layout/measures.h"
 #include "framework/layout/render/caption_parts.h"
 #include "framework/layout/render/side_buttons.h"
 #include "framework/text/hint.h"
-#include "framework/text/string_helpers.h"
-#include "platform/base/number.h"
 
 namespace korvel {
 namespace {
@@ -24,7 +23,7 @@ constexpr struct {
 
 void BindClick(TUniControl& button, std::string_view hint) {
   for (const auto& action : kClickHandlers) {
-    if (!zk_PosOfCmd(action.key, hint)) continue;
+    if (!HasKey(action.key, hint)) continue;
     return button.set_on_click([&action](TComponent& sender) { (Services().*action.handler)(sender); });
   }
 }
@@ -46,15 +45,14 @@ Look ReadLook(std::string_view caption, std::string_view hint) {
 }
 
 std::string IconElement(std::string_view icon, std::string_view hint) {
-  const int size = StrToIntDef(DigitsOnly(After(icon, " ")), 0);
-  return fmt::format(R"(<i class="{} fa-{}x {}"></i>)",
-                     IconClasses(Before(icon, "-"), FirstWord(After(icon, "-"))), std::max(size, 1),
-                     zk_GetCmdValue("cls-ico:", hint));
+  const int size = DigitsIn(After(icon, " "));
+  return fmt::format(R"(<i class="{} fa-{}x {}"></i>)", IconClasses(Before(icon, "-"), WordAfter(icon, "-")),
+                     std::max(size, 1), zk_GetCmdValue("cls-ico:", hint));
 }
 
 std::string TextElement(std::string_view hint, std::string_view text, std::string_view badge) {
   std::string classes = text.empty() ? "align-btn-caption-remove" : "align-btn-caption";
-  if (zk_PosOfCmd("cls-caption:", hint)) {
+  if (HasKey("cls-caption:", hint)) {
     classes = zk_GetCmdValue("cls:", hint) + " " + zk_GetCmdValue("cls-caption:", hint);
   }
   return fmt::format(R"(<span class="{}">{}{}</span>)", classes, text, badge);
@@ -85,7 +83,7 @@ void RenderButton(TUniCustomButton& button, std::string_view hint) {
   if (hint.empty() && !Contains(button.caption(), "__")) return;
 
   BindClick(button, hint);
-  if (zk_PosOfCmd("ico-pos:", hint)) zk_AddCls(button, "zk-ico-pos");
+  if (HasKey("ico-pos:", hint)) zk_AddCls(button, "zk-ico-pos");
   const Look look = ReadLook(WithoutBadge(button.caption()), hint);
   button.set_caption(BuildCaption(button, hint, look.caption));
   if (!look.classes) return;

@@ -4,6 +4,7 @@
 
 #include "framework/layout/device.h"
 #include "framework/layout/lookup.h"
+#include "framework/layout/measures.h"
 #include "framework/state/state.h"
 #include "framework/text/hint.h"
 
@@ -36,7 +37,7 @@ std::string TakeIcon(TUniControl& control, std::string_view hint) {
     if (State().RTL) zk_AddCls(control, mirror_class);
     icon = std::string(Trim(RemoveAll(icon, "rtl:" + mirror_class)));
   }
-  return zk_PosOfCmd("field-ico:", hint) ? FieldIcon(zk_GetCmdValue("field-ico:", hint)) : icon;
+  return HasKey("field-ico:", hint) ? FieldIcon(zk_GetCmdValue("field-ico:", hint)) : icon;
 }
 
 std::string BadgeOf(std::string_view hint) {
@@ -58,7 +59,7 @@ std::string_view WithoutBadge(std::string_view caption) {
 bool KeepsTextBesideIcon(std::string_view hint) { return zk_PosOfCmd("append", hint) > 1; }
 
 std::string TextBesideIcon(TUniControl& control, std::string_view hint, std::string_view caption) {
-  if (!zk_PosOfCmd("caption:", hint)) {
+  if (!HasKey("caption:", hint)) {
     control.set_hint(zk_SetCmdValue(AsDirectiveValue(caption), "caption:", control.hint()));
   }
   if (NamesDevice(zk_GetCmdValue("caption-hide:", hint), CurrentDevice())) return "";

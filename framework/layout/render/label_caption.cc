@@ -4,6 +4,7 @@
 
 #include "framework/layout/bootstrap/radio_name.h"
 #include "framework/layout/lookup.h"
+#include "framework/layout/measures.h"
 #include "framework/layout/render/caption_parts.h"
 #include "framework/state/state.h"
 #include "framework/text/hint.h"
@@ -38,7 +39,7 @@ std::string AsLink(TUniLabel& label, std::string_view hint, std::string_view cap
 }
 
 std::string SubValueOr(std::string_view key, std::string_view hint, std::string_view fallback) {
-  std::string value = zk_GetCmdValue(key, hint, true);
+  std::string value = SplitValue(key, hint);
   return value.empty() ? std::string(fallback) : value;
 }
 
@@ -47,7 +48,7 @@ std::string StackedIcon(std::string_view icon, std::string_view hint) {
   for (const std::string family : {"fas", "far", "fad", "fab", "fal"}) {
     if (icon.starts_with(family)) front = family + " " + ReplaceAll(icon, family + "-", "fa-");
   }
-  const std::string size = zk_GetCmdValue("size:", hint, true);
+  const std::string size = SplitValue("size:", hint);
   return fmt::format(R"(<span class="fa-stack {}">  <i class="fas fa-{} fa-stack-2x {}"></i>)"
                      R"(  <i class="{} fa-stack-1x fa-inverse"></i></span>)",
                      size.empty() ? "" : "fa-" + size, SubValueOr("type:", hint, "circle"),
@@ -57,11 +58,11 @@ std::string StackedIcon(std::string_view icon, std::string_view hint) {
 // The icon's own words: a sub-key value would end at the hyphen of "fas-user" when no sub-key follows.
 std::string StackedIconName(std::string_view hint) {
   const std::string whole = zk_GetCmdValue("ico-stack:", hint);
-  return Contains(whole, ":") ? zk_GetCmdValue("ico-stack:", hint, true) : whole;
+  return Contains(whole, ":") ? SplitValue("ico-stack:", hint) : whole;
 }
 
 std::string IconClassOf(std::string_view hint) {
-  return zk_GetCmdValue(zk_PosOfCmd("cls-ico:", hint) ? "cls-ico:" : "cls:", hint);
+  return zk_GetCmdValue(HasKey("cls-ico:", hint) ? "cls-ico:" : "cls:", hint);
 }
 
 std::string IconElement(std::string_view icon, std::string_view hint) {
@@ -76,7 +77,7 @@ std::string IconElement(std::string_view icon, std::string_view hint) {
 std::string TextElement(TUniLabel& label, std::string_view hint, std::string_view text,
                         std::string_view badge) {
   if (text.empty()) zk_RemoveCls(label, "align-btn-caption");
-  const std::string classes = zk_PosOfCmd("cls-caption:", hint)
+  const std::string classes = HasKey("cls-caption:", hint)
                                   ? IconClassOf(hint) + " " + zk_GetCmdValue("cls-caption:", hint)
                                   : zk_GetCmdValue("cls:", hint);
   const std::string attribute = classes.empty() ? "" : fmt::format(R"( class="{}")", Trim(classes));
@@ -92,7 +93,7 @@ std::string BuildCaption(TUniLabel& label, std::string_view hint) {
   const std::string badge = BadgeOf(hint);
   const std::string icon = TakeIcon(label, hint);
   std::string caption(WithoutBadge(label.caption()));
-  if (zk_PosOfCmd("label-link:", hint) || zk_PosOfCmd("link:", hint)) caption = AsLink(label, hint, caption);
+  if (HasKey("label-link:", hint) || HasKey("link:", hint)) caption = AsLink(label, hint, caption);
   const bool keeps_text = KeepsTextBesideIcon(hint);
   const std::string text = keeps_text ? TextBesideIcon(label, hint, caption) : "";
 
@@ -121,7 +122,7 @@ void TakeFirstState(TUniLabel& label) {
 void RenderLabel(TUniLabel& label, std::string_view hint) {
   label.set_text_conversion(txtHTML);
   if (hint.empty()) return;
-  if (zk_PosOfCmd("label-wrap:", hint)) zk_AddCls(label, "zk-label-wrap");
+  if (HasKey("label-wrap:", hint)) zk_AddCls(label, "zk-label-wrap");
   label.set_caption(BuildCaption(label, hint));
   TakeFirstState(label);
 }

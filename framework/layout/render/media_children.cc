@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framework/layout/measures.h"
 #include "framework/layout/render/qr_picture.h"
 #include "framework/text/hint.h"
 #include "platform/base/escape.h"
@@ -127,7 +128,7 @@ constexpr struct {
 
 void RenderMediaChildren(TComponent& owner, TUniCustomPanel& panel, std::string_view hint) {
   for (const auto& [key, show] : kMedia) {
-    if (!zk_PosOfCmd(key, hint)) continue;
+    if (!HasKey(key, hint)) continue;
     if (const std::string value = zk_GetCmdValue(key, hint); !value.empty())
       show({owner, panel, hint}, value);
   }

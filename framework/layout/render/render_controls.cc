@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/layout/lookup.h"
+#include "framework/layout/measures.h"
 #include "framework/layout/render/accordion.h"
 #include "framework/layout/render/button_caption.h"
 #include "framework/layout/render/caption_parts.h"
@@ -56,7 +57,7 @@ bool ColorMainFormShell(const TComponent& form, std::string_view menu_color) {
 void Furnish(TComponent& form, TUniControl& control) {
   if (control.hint().empty()) return;
   const std::string hint = zk_NormalizeCmd(control.hint());
-  if (zk_PosOfCmd("hint:", hint)) {
+  if (HasKey("hint:", hint)) {
     control.set_rtl(State().RTL);
     AttachTooltip(control, ReadTooltip(hint));
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/measures.h"
 #include "framework/text/hint.h"
 #include "platform/ui/basic_controls.h"
 
@@ -34,7 +35,7 @@ TUniControl& FindOrCreateButton(TComponent& owner, TUniEdit& edit, const SideBut
 void RenderSideButtons(TComponent& owner, TUniEdit& edit, std::string_view hint) {
   std::vector<TUniControl*> nearest_first;
   for (const SideButton& kind : {kLinkButton, kDialButton, kMailButton}) {
-    if (!zk_PosOfCmd(kind.key, hint)) continue;
+    if (!HasKey(kind.key, hint)) continue;
     TUniControl& button = FindOrCreateButton(owner, edit, kind);
     button.set_hint(fmt::format("[[cls:ButtonThemeCrud | ico:{} | {}{}]]", kind.icon, kind.key,
                                 zk_GetCmdValue(kind.key, hint)));

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/measures.h"
 #include "framework/text/hint.h"
 #include "platform/base/number.h"
 
@@ -20,8 +21,8 @@ std::string StyleClasses(const std::string& style) {
 Tooltip ReadTooltip(std::string_view hint) {
   Tooltip tooltip = {.text = " " + zk_GetCmdValue("hint:", hint)};
   const auto take_sub_key = [&](const std::string& key) {
-    if (!zk_PosOfCmd(key, hint)) return std::string();
-    std::string value = zk_GetCmdValue(key, hint, true);
+    if (!HasKey(key, hint)) return std::string();
+    std::string value = SplitValue(key, hint);
     tooltip.text = RemoveAll(tooltip.text, key + value);
     return value;
   };
