@@ -11,7 +11,7 @@ namespace korvel {
 // Reads one request straight into an HttpRequest, keeping only the headers that are used.
 class RequestParser final : public boost::beast::http::basic_parser<true> {
  public:
-  explicit RequestParser(const HttpLimits& limits) {
+  explicit RequestParser(const HttpLimits& limits) : room_for_headers_(limits.header_bytes) {
     header_limit(limits.header_bytes);
     body_limit(limits.body_bytes);
     eager(true);
@@ -61,6 +61,9 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   void on_field_impl(Field field, Text name, Text value, Error& error) override {
     // The fields after a chunked body are no headers.
     if (is_header_done()) return;
+    // Beast's own limit only counts what arrives in one piece.
+    room_for_headers_ -= std::ssize(name) + std::ssize(value);
+    if (room_for_headers_ < 0) error = boost::beast::http::error::header_limit;
     for (const auto& [kept, member] : kKeptHeaders) {
       if (field != kept) continue;
       std::string& text = request_.*member;
@@ -90,6 +93,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   HttpRequest request_;
   std::string real_ip_;
   std::string forwarded_for_;
+  int64_t room_for_headers_;
   int version_ = 11;
 };
 

@@ -1,0 +1,134 @@
+#include <openssl/prov_ssl.h>
+
+#include "platform/base/digest.h"
+#include "tests/platform/server/server_test.h"
+
+namespace korvel {
+namespace {
+
+using Http = ServerTest;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string all;
+  while (times-- > 0) all += text;
+  return all;
+}
+
+TEST_F(Http, AnswersPipelinedAndPiecemealRequestsInOrder) {
+  root.Write("files/a.txt", "first");
+  BootedTab tab(port());
+  const std::string event = tab.Message("count", 2);
+  tab.connection.SendRaw("HEAD /files/a.txt HTTP/1.1\r\n\r\nGET /files/a.txt HTTP/1.1\r\n\r\n");
+  for (const char byte : fmt::format("POST /_event HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                     "5\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\nGET /none HTTP/1.0\r\n\r\n",
+                                     event.substr(0, 5), event.size() - 5, event.substr(5))) {
+    tab.connection.SendRaw({&byte, 1});
+  }
+  EXPECT_EQ(tab.connection.Receive(false).Header("Content-Length"), "5");
+  EXPECT_EQ(tab.connection.Receive().body, "first");
+  EXPECT_THAT(tab.connection.Receive().body, HasSubstr("count 1"));
+  EXPECT_EQ(tab.connection.Receive().status, 404);
+  EXPECT_EQ(tab.connection.Receive().status, 0);
+}
+
+TEST_F(Http, RefusesMalformedAndOversizedRequestsAndHangsUp) {
+  const std::string chunked = "POST /_event HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::pair<std::string, int> cases[] = {
+      {"nonsense\r\n\r\n", 400},
+      {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+      {"POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
+      {"POST / HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+      {"POST / HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
+      {"GET /" + Repeated("a", 20000) + " HTTP/1.1\r\n\r\n", 431},
+      {"GET / HTTP/1.1\r\n" + Repeated("Cookie: a=b\r\n", 2000) + "\r\n", 431},
+      {"POST / HTTP/1.1\r\nContent-Length: 300000\r\n\r\n" + Repeated("a", 300000), 413},
+      {chunked + Repeated("400\r\n" + Repeated("a", 1024) + "\r\n", 300) + "0\r\n\r\n", 413},
+      {chunked + "1;" + Repeated("a", 20000), 431},
+  };
+  for (const auto& [request, status] : cases) {
+    SCOPED_TRACE(request.substr(0, 80));
+    TestConnection connection(port());
+    connection.SendRaw(request);
+    EXPECT_EQ(connection.Receive().status, status);
+    EXPECT_EQ(connection.Receive().status, 0);
+  }
+}
+
+TEST_F(Http, DropsSlowAndIdleClientsButWaitsForASlowHandler) {
+  options.http.limits.transfer = options.http.limits.idle = 500ms;
+  BootedTab patient(port());
+  patient.Send("hold");
+
+  TestConnection silent(port()), slow(port()), idle(port());
+  slow.SendRaw("POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+  EXPECT_EQ(idle.Ask("GET", "/none").status, 404);
+  for (TestConnection* connection : {&silent, &slow, &idle}) EXPECT_EQ(connection->Receive().status, 0);
+
+  probe.released = true;
+  EXPECT_EQ(patient.connection.Receive().status, 200);
+}
+
+TEST_F(Http, TakesTheClientsAddressFromALocalProxy) {
+  probe.on_create = [] { throw std::runtime_error(UniSession().remote_host()); };
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", "127.0.0.1"},
+      {"X-Real-IP: 2001:db8::1\r\nX-Forwarded-For: 10.0.0.1\r\n", "2001:db8::1"},
+      {"x-forwarded-for: 10.0.0.1, 192.0.2.7\r\n", "192.0.2.7"},
+      {"X-Real-IP: <script>\r\n", "127.0.0.1"},
+  };
+  for (const auto& [headers, address] : cases) EXPECT_EQ(Get("/", headers).body, address);
+}
+
+TEST_F(Http, SpeaksTlsFromVersion12) {
+  const TlsFiles files{root.PathOf("root.pem"), root.PathOf("cert.pem"), root.PathOf("key.pem")};
+  options.http.tls = files;
+  EXPECT_THAT([&] { port(); }, testing::ThrowsMessage<std::exception>(HasSubstr("cert.pem")));
+
+  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                    "-subj /CN=localhost -out '{}' -keyout '{}' 2>/dev/null",
+                                    files.certificate, files.key)
+                            .c_str()),
+            0);
+  const std::string video = RandomHex(4 << 20);
+  root.Write("files/long.mp4", video);
+  EXPECT_FALSE(TestConnection(port()).StartTls(TLS1_1_VERSION));
+  EXPECT_EQ(Get("/").status, 0);
+  for (const int version : {TLS1_2_VERSION, TLS1_3_VERSION}) {
+    TestConnection connection(port());
+    ASSERT_TRUE(connection.StartTls(version));
+    EXPECT_THAT(connection.Ask("GET", "/").body, HasSubstr("korvel-session"));
+    EXPECT_TRUE(connection.Ask("GET", "/files/long.mp4", "Connection: close\r\n").body == video);
+    EXPECT_EQ(connection.Receive().status, 0);
+  }
+}
+
+TEST(ClientInfo, ReadsBrowserSystemAndPlatforms) {
+  const struct {
+    std::string_view agent, browser;
+    TUniPlatforms platforms;
+  } cases[] = {
+      {"Mozilla/5.0 (Windows NT 10.0) Chrome/120.0.0.0 Safari/537.36 Edg/119.0", "edge 119 Windows",
+       upDesktop},
+      {"Mozilla/5.0 (Linux; Android 13) Chrome/120.0 Mobile Safari/537.36", "chrome 120 Android",
+       upMobile | upAndroid | upPhone},
+      {"Mozilla/5.0 (Android 13; Tablet; rv:121.0) Firefox/121.0", "firefox 121 Android",
+       upMobile | upAndroid | upTablet},
+      {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) Version/17.1 Mobile/15E148 Safari/604.1",
+       "safari 17 iOS", upMobile | upiOS | upPhone | upiPhone},
+      {"", " 0 ", upDesktop},
+  };
+  for (const auto& [agent, browser, platforms] : cases) {
+    const TUniClientInfoRec client = ClientInfoOf(agent, "");
+    EXPECT_EQ(fmt::format("{} {} {}", client.BrowserType, client.BrowserVersion, client.OSType), browser);
+    EXPECT_EQ(client.Platforms, platforms) << agent;
+  }
+}
+
+TEST(ClientInfo, TakesTheFirstLanguageIfItIsWellFormed) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"en-US,en;q=0.9", "en_US"}, {"pt-br", "pt_BR"}, {"fa;q=0.8, en", "fa"}, {"*", ""}, {"../../x", ""}};
+  for (const auto& [header, language] : cases) EXPECT_EQ(ClientInfoOf("", header).Language, language);
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,94 @@
+#include "tests/platform/server/server_test.h"
+
+namespace korvel {
+namespace {
+
+using LifeCycle = ServerTest;
+
+TEST_F(LifeCycle, ClosingLetsAHandlerFinishAndUnwindsADialog) {
+  BootedTab working(port()), drawing(port()), asking(port());
+  working.Send("hold");
+  EXPECT_THAT(drawing.Ask("synchronize").body, HasSubstr("continue"));
+  asking.Ask("ask");
+  ASSERT_TRUE(Eventually([&] { return probe.held == 1; }));
+
+  for (const Tab* tab : {&working, &drawing, &asking}) EXPECT_EQ(Post(tab->Message("close", 99)).status, 200);
+  ASSERT_TRUE(Eventually([&] { return probe.destroyed == 2; }));
+  EXPECT_EQ(probe.finished, 1);
+
+  probe.released = true;
+  EXPECT_THAT(working.connection.Receive().body, HasSubstr("held 1"));
+  EXPECT_TRUE(Eventually([&] { return probe.destroyed == 3; }));
+  EXPECT_EQ(probe.closed, 3);
+  EXPECT_EQ(working.Ask("count").status, 410);
+}
+
+TEST_F(LifeCycle, ATerminatedSessionOnlyRepeatsItsLastWord) {
+  BootedTab tab(port());
+  EXPECT_THAT(tab.Ask("terminate").body, HasSubstr("goodbye"));
+  ASSERT_TRUE(Eventually([&] { return probe.destroyed == 1; }));
+  EXPECT_THAT(Post(tab.Message("terminate", tab.seq)).body, HasSubstr("goodbye"));
+  EXPECT_EQ(tab.Ask("count").status, 410);
+}
+
+TEST_F(LifeCycle, APageThatNeverBootsCountsAsClosed) {
+  options.sessions.boot = 50ms;
+  Tab tab(port());
+  ASSERT_TRUE(Eventually([&] { return probe.closed == 1; }));
+  EXPECT_EQ(tab.Ask("boot").status, 410);
+}
+
+TEST_F(LifeCycle, EachTimeOutIsExtendedUntilAWholeExtensionIsSilent) {
+  options.sessions.timeout = 200ms;
+  probe.extension_ms = 60000;
+  BootedTab tab(port());
+  ASSERT_TRUE(Eventually([&] { return probe.timeouts == 1; }));
+  EXPECT_EQ(tab.Ask("ask").status, 200);
+  ASSERT_TRUE(Eventually([&] { return probe.timeouts == 2; }));
+  EXPECT_EQ(probe.destroyed, 0);
+
+  probe.extension_ms = 50;
+  EXPECT_EQ(tab.Ask("ping").status, 200);
+  ASSERT_TRUE(Eventually([&] { return probe.closed == 1; }));
+  EXPECT_EQ(probe.timeouts, 3);
+}
+
+TEST_F(LifeCycle, TheUnbootedMakeRoomFirstThenTheLongestSilentButNeverTheBusy) {
+  options.sessions.most_sessions = 4;
+  BootedTab busy(port()), spoke_last(port()), silent(port());
+  busy.Send("hold");
+  ASSERT_TRUE(Eventually([&] { return probe.held == 1; }));
+  silent.Ask("ping");
+  Tab unbooted(port());
+  spoke_last.Ask("ping");
+
+  BootedTab first_newcomer(port());
+  EXPECT_EQ(unbooted.Ask("boot").status, 410);
+  BootedTab second_newcomer(port());
+  EXPECT_EQ(silent.Ask("ping").status, 410);
+
+  for (Tab* tab : {&spoke_last, &first_newcomer, &second_newcomer}) tab->Send("hold");
+  ASSERT_TRUE(Eventually([&] { return probe.held == 4; }));
+  EXPECT_EQ(Get("/").status, 503);
+}
+
+TEST_F(LifeCycle, StoppingWaitsForRunningHandlersAndSendsTheirReplies) {
+  BootedTab working(port()), asking(port()), idle(port());
+  working.Send("hold");
+  asking.Ask("ask");
+  ASSERT_TRUE(Eventually([&] { return probe.held == 1; }));
+
+  const int old_port = port();
+  std::jthread stopping([this] { server.reset(); });
+  ASSERT_TRUE(Eventually([&] { return probe.destroyed == 2; }));
+  EXPECT_ANY_THROW(TestConnection{old_port});
+  EXPECT_EQ(idle.Ask("ping").status, 503);
+
+  probe.released = true;
+  EXPECT_THAT(working.connection.Receive().body, HasSubstr("held 1"));
+  stopping.join();
+  EXPECT_EQ(probe.destroyed, 3);
+}
+
+}  // namespace
+}  // namespace korvel

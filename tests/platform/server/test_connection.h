@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct ssl_st;
+
+namespace korvel {
+
+struct Received {
+  // 0 when the server closed the connection instead of answering.
+  int status = 0;
+  std::string head = {};
+  std::string body = {};
+
+  std::string Header(std::string_view name) const;
+};
+
+// A client that sends exactly the bytes that it is given.
+class TestConnection {
+ public:
+  explicit TestConnection(int port);
+  ~TestConnection();
+
+  // Offers no later protocol version than that. False when the handshake fails.
+  bool StartTls(int latest_version);
+
+  void SendRaw(std::string_view bytes);
+  // `headers` are whole lines.
+  void Send(std::string_view method, std::string_view target, std::string_view headers = "",
+            std::string_view body = "");
+  // Throws when the server stays silent.
+  Received Receive(bool has_body = true);
+
+  Received Ask(std::string_view method, std::string_view target, std::string_view headers = "",
+               std::string_view body = "") {
+    Send(method, target, headers, body);
+    return Receive(method != "HEAD");
+  }
+
+ private:
+  bool ReadMore();
+
+  int socket_;
+  ssl_st* tls_ = nullptr;
+  std::string input_;
+};
+
+}  // namespace korvel
