@@ -1,0 +1,88 @@
+// The korvel program as an operator meets it.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { text } from 'node:stream/consumers';
+import { test } from 'node:test';
+
+import { BUILD, readLog } from '../../sandbox/korvel.js';
+import { Payer } from '../../sandbox/payer.js';
+
+const KORVEL = join(BUILD, 'korvel');
+
+function makeRoot(t, config = 'app_port=0') {
+  const root = mkdtempSync(join(tmpdir(), 'Korvel-Program-'));
+  t.after(() => rmSync(root, { recursive: true, force: true }));
+  mkdirSync(join(root, 'files'));
+  writeFileSync(join(root, 'files/Korvel_cfg.ini'), `[App]\n${config}\n`);
+  return root;
+}
+
+// `stop` gives the exit code and what the program has complained of.
+async function start(t, root) {
+  const child = spawn(KORVEL, ['--root', root], { env: {} });
+  t.after(() => child.kill('SIGKILL'));
+  const ended = Promise.all([once(child, 'exit'), text(child.stderr)]);
+  const [line] = await Promise.race([once(child.stdout, 'data'), ended]);
+  const stop = async () => {
+    child.kill('SIGTERM');
+    const [[code], complaints] = await ended;
+    return { code, complaints };
+  };
+  return { url: String(line).match(/Listening on (\S+)/)[1], stop };
+}
+
+test('names the missing settings, serves all the same, and ends its sessions on SIGTERM', async (t) => {
+  const root = makeRoot(t, 'app_port=0\n[Deployment]\ntoken_seed=1');
+  const { url, stop } = await start(t, root);
+  await new Payer().open(url);
+
+  const { code, complaints } = await stop();
+  assert.equal(code, 0);
+  assert.match(complaints, /: cookie_secret, token_multiplier, token_addend\n.*db_server/);
+  assert.match(readLog(root), />>> mm\.UniGUIMainModuleDestroy/);
+});
+
+test('sessions that start together leave the configuration whole', async (t) => {
+  const root = makeRoot(t, '; kept\napp_port=0\nloginBg=1\n[Own]\nkey=value');
+  const file = join(root, 'files/Korvel_cfg.ini');
+  const before = readFileSync(file, 'utf8');
+  mkdirSync(join(root, 'files/images/default'), { recursive: true });
+  for (const number of [2, 3, 4]) writeFileSync(join(root, `files/images/default/${number}.jpg`), '');
+
+  const { url } = await start(t, root);
+  await Promise.all(Array.from({ length: 40 }, () => new Payer().load(url)));
+  assert.equal(readFileSync(file, 'utf8').replace(/loginBg=[1-4]\n/, 'loginBg=1\n'), before);
+});
+
+test('speaks HTTPS when the start folder holds a certificate and its key', async (t) => {
+  const root = makeRoot(t);
+  const request = 'req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1';
+  execFileSync('openssl', `${request} -out cert.pem -keyout key.pem`.split(' '), { cwd: root, stdio: 'ignore' });
+
+  const { url } = await start(t, root);
+  assert.match(url, /^https:/);
+  await new Payer({ ca: readFileSync(join(root, 'cert.pem')) }).open(url);
+});
+
+test('says why it cannot start', async (t) => {
+  const { port } = new URL((await start(t, makeRoot(t))).url);
+  const keyless = makeRoot(t);
+  writeFileSync(join(keyless, 'cert.pem'), '');
+  const cases = [
+    [['--rot', '.'], 2, /Usage:/],
+    [['--root', join(keyless, 'absent')], 1, /no folder .*absent/],
+    [['--root', keyless], 1, /Cannot use .*cert\.pem/],
+    [['--root', makeRoot(t, `app_port=${port}`)], 1, /Cannot listen .* in use/],
+    [['--root', makeRoot(t, 'app_port=70000')], 1, /no such port/],
+    [['--root', makeRoot(t, 'app_port=0\n[Deployment]\nmax_sessions=0')], 1, /max_sessions/],
+  ];
+  for (const [args, code, complaint] of cases) {
+    const { status, stderr } = spawnSync(KORVEL, args, { env: {}, encoding: 'utf8', timeout: 20_000 });
+    assert.match(stderr, complaint);
+    assert.equal(status, code);
+  }
+});
