@@ -11,6 +11,8 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(KORVEL_SANITIZE)
   add_compile_options(-fsanitize=${KORVEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KORVEL_SANITIZE})
+  # ThreadSanitizer cannot follow the fences in Asio, which only back up its mutexes.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 find_program(CCACHE ccache)
