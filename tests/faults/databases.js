@@ -28,6 +28,7 @@ export async function startSqlite(folder, sql) {
     // Connections that are open can then still read, but not write.
     drop: async () => renameSync(file, `${file}.away`),
     restore: async () => renameSync(`${file}.away`, file),
+    cutConnections: () => {},
     blockWrites: () => hold('sqlite3', ['-cmd', '.timeout 5000', file], 'BEGIN IMMEDIATE'),
     stop: async () => {},
   };
@@ -66,7 +67,9 @@ export async function startPostgres(folder, sql) {
     server = await startServer(postgresProgram('postgres'), options, { port, ...owner });
     // It listens before it has recovered.
     const answers = () => once(spawn('psql', [...client, '-c', ''], { stdio: 'ignore' }), 'exit');
-    while ((await answers())[0] !== 0) await sleep(20);
+    for (const deadline = Date.now() + 30_000; (await answers())[0] !== 0; await sleep(20)) {
+      if (Date.now() > deadline) throw new Error('PostgreSQL did not recover');
+    }
   };
   // The "immediate" shutdown, which is as good as a crash.
   const drop = () => server.stop('SIGQUIT');
@@ -80,6 +83,8 @@ export async function startPostgres(folder, sql) {
     invoices: () => JSON.parse(psql(`SELECT json_agg(invoice) FROM (${INVOICES}) invoice`)),
     drop,
     restore,
+    cutConnections: () => psql(`SELECT pg_terminate_backend(pid) FROM pg_stat_activity
+      WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()`),
     blockWrites: () => hold('psql', client, 'BEGIN; LOCK TABLE PaymentResult IN EXCLUSIVE MODE'),
     stop: drop,
   };

@@ -153,14 +153,13 @@ export function describePayments(name, startDatabase) {
       }
     });
 
-    it('a database that restarts between two statements goes unnoticed', async () => {
-      const bounce = () => shop.database.drop().then(shop.database.restore);
-      await bounce();
-      const batch = await paidOrders();
-      let bounced;
-      shop.bank.fail('bpSettleRequest', (carryOut) => (bounced ??= bounce()).then(carryOut));
-      await each(batch, expectReceipt);
-      shop.bank.recover();
+    it('connections that died in the pool go unnoticed, by a query and by the update', async () => {
+      await shop.database.drop();
+      await shop.database.restore();
+      for (const order of await paidOrders()) {
+        shop.bank.fail('bpSettleRequest', (carryOut) => (shop.database.cutConnections(), carryOut()), 1);
+        await expectReceipt(order);
+      }
     });
 
     it('killed during the update, with the settled sale already in the log', async () => {
