@@ -22,7 +22,10 @@ class TfrmTour : public TUniFrame {
 
  private:
   void AddSubjects() {
-    auto& bar = Add<TUniContainerPanel>({.bounds = {0, 0, 1000, 60}, .align = alTop, .color = clWhite});
+    // In a panel of their own, as a bar docked to the frame would push the overlay down.
+    auto& content = Add<TUniContainerPanel>({.align = alClient});
+    auto& bar =
+        content.Add<TUniContainerPanel>({.bounds = {0, 0, 1000, 60}, .align = alTop, .color = clWhite});
     bar.Add<TUniButton>(
         {.name = "btnMenu", .bounds = {12, 10, 40, 40}, .caption = R"(<i class="fas fa-bars"></i>)"});
     bar.Add<TUniButton>({.name = "btnHelp",
@@ -31,7 +34,7 @@ class TfrmTour : public TUniFrame {
                          .caption = R"(<i class="fas fa-question"></i>)"})
         .set_on_click([this](TComponent&) { Start(); });
 
-    auto& card = Add<TUniPanel>({.bounds = {20, 120, 350, 300}, .color = clWhite});
+    auto& card = content.Add<TUniPanel>({.bounds = {20, 120, 350, 300}, .color = clWhite});
     card.Add<TUniLabel>({.bounds = {20, 20, 200, 20}, .caption = "Customer"});
     card.Add<TUniEdit>({.name = "edCustomer", .bounds = {20, 44, 310, 36}});
     card.Add<TUniMemo>({.bounds = {20, 96, 310, 130}}).set_empty_text("Notes");
