@@ -119,6 +119,9 @@ void FormOpener::PrepareSession() {
 }
 
 void FormOpener::RequireAdministrator() {
+  host_.form.HideMask();
+  // Folds the side menu of a narrow screen, beside which the dialog would have no room.
+  dm_zk()->zk_ScreenUpdate(true);
   dm_zk()->zk_ShowInputBox("Admin Access", "Admin Password", "", "", "", true, false, false, "[[modal:]]");
   // Taken out, so that the password does not stay in the session.
   if (IsAdminPassword(std::exchange(State().varC_InputBox_Result1, ""))) return;

@@ -72,7 +72,7 @@ void SelectByNames(const OpenRequest& request, std::string_view table, Selection
   // Tabs without a caption could not be told apart.
   if (item.empty()) item = request.pFormFrameName;
   selection.item_text = item;
-  selection.caption = named || selection.record ? item : LowerCase(Trim(item));
+  selection.caption = (named && !request.pIsModal) || selection.record ? item : LowerCase(Trim(item));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ class TfrmZkBlocks : public TfrmBase {
   TfrmZkBlocks() {
     set_name("frmZkBlocks");
     AddTitle(paBaseTop, "Blocks");
-    auto& box = paBaseBackGround.Add<TUniScrollBox>({.name = "sboxBlocks", .align = alClient});
+    auto& box = paBaseBackGround.Add<TUniContainerPanel>({.align = alClient})
+                    .Add<TUniScrollBox>({.name = "sboxBlocks", .align = alClient});
     for (int i = 1; i <= 3; ++i) {
       box.Add<TUniContainerPanel>({.name = fmt::format("zkBlock{}0", i),
                                    .bounds = {0, 130 * i, 300, 120},
@@ -167,11 +168,11 @@ class TShellPage : public GalleryForm {
 
   void AddPages(TUniControl& area) {
     auto& top = area.Add<TUniContainerPanel>({.bounds = {0, 0, 600, 48}, .align = alTop, .color = clWhite});
-    top.Add<TUniSpeedButton>(
-           {.name = "btnMenu", .bounds = {8, 6, 40, 36}, .caption = R"(<i class="fas fa-bars"></i>)"})
+    top.Add<TUniContainerPanel>({.bounds = {0, 0, 48, 48}, .align = alLeft})
+        .Add<TUniSpeedButton>(
+            {.name = "btnMenu", .bounds = {8, 6, 40, 36}, .caption = R"(<i class="fas fa-bars"></i>)"})
         .set_on_click([this](TComponent&) { side_->set_width(side_->width() > 0 ? 0 : kMenuWidth); });
-    top.Add<TUniContainerPanel>(
-           {.name = "paBS_Tabs", .bounds = {48, 0, 552, 48}, .anchors = akLeft | akTop | akRight})
+    top.Add<TUniContainerPanel>({.name = "paBS_Tabs", .align = alClient})
         .Add<TUniLabel>(
             {.name = "labTabs", .bounds = {8, 8, 500, 36}, .hint = "[[bspills: cls:btn-sm pgc:pgGeneral]]"});
 
