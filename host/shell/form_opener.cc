@@ -94,6 +94,7 @@ bool FormOpener::ReuseOpenTab() {
     if (LowerCase(SpanText(sheet->caption())) != sought) continue;
     pages->set_active_page(*sheet);
     if (TUniControl* frame = ContentOfSheetNamed(sheet->name())) HandOffRecord(*frame, request_);
+    if (request_.pCloseMenu) dm_zk()->zk_ScreenUpdate(true);
     // For the tab bar, which would go on marking the page before.
     dm_zk()->zk_BootStrapRender(&host_.form, false, nullptr);
     return true;

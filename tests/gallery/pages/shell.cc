@@ -167,7 +167,7 @@ class TShellPage : public GalleryForm {
   }
 
   void AddPages(TUniControl& area) {
-    auto& top = area.Add<TUniContainerPanel>({.bounds = {0, 0, 600, 48}, .align = alTop, .color = clWhite});
+    auto& top = area.Add<TUniContainerPanel>({.bounds = {0, 0, 600, 48}, .align = alTop});
     top.Add<TUniContainerPanel>({.bounds = {0, 0, 48, 48}, .align = alLeft})
         .Add<TUniSpeedButton>(
             {.name = "btnMenu", .bounds = {8, 6, 40, 36}, .caption = R"(<i class="fas fa-bars"></i>)"})
