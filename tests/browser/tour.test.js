@@ -12,9 +12,12 @@ const STEPS = [
   ['Save', 'btnSave'],
 ];
 
-const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+const overlap = (a, b) =>
+  a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
-for (const [name, device, address] of [['desktop', DESKTOP, '&dir=ltr'], ['right-to-left phone', PHONE, '']]) {
+const SCREENS = [['desktop', DESKTOP, '&dir=ltr'], ['right-to-left phone', PHONE, '']];
+
+for (const [name, device, address] of SCREENS) {
   test(`the tour frames each control and keeps its message clear of it on a ${name}`, async (t) => {
     const page = await gallery.open(t, `?page=tour${address}`, { device });
     const box = (part) => control(page, part).boundingBox();

@@ -40,7 +40,7 @@
     if (view?.isConnected) return;
     view = Object.assign(document.createElement('figure'), {
       className: 'zk-webcam',
-      innerHTML: '<video autoplay muted playsinline></video><figcaption dir="auto" role="status"></figcaption>',
+      innerHTML: '<video autoplay muted playsinline></video><figcaption dir="auto"></figcaption>',
     });
     const [video, caption] = view.children;
     (document.getElementById('zk_webcam') ?? document.body).append(view);
