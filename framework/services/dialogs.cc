@@ -1,6 +1,8 @@
 // The services that fill and show the message dialog and the input dialog.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "framework/layout/lookup.h"
 #include "framework/services/dialogs/input_box_form.h"
 #include "framework/services/dialogs/message_form.h"
@@ -10,6 +12,7 @@
 #include "framework/text/hint.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "platform/server/session.h"
 
 namespace korvel {
 namespace {
@@ -18,6 +21,9 @@ std::string ModalHint(std::string_view hint) {
   if (hint.empty()) return "[[modal:]]";
   return Contains(hint, "modal:") ? std::string(hint) : zk_SetCmdValue("", "|modal:", hint, true);
 }
+
+// The browser would cut off a larger dialog, whose content is laid out for its full size.
+int Constrained(int side, int screen_side) { return screen_side > 0 ? std::min(side, screen_side) : side; }
 
 std::string_view TitleOf(std::string_view kind, const InterfaceTexts& texts) {
   if (kind == "warning") return texts.MSG_WARNING;
@@ -95,7 +101,9 @@ void tdm_zk::zk_ShowMessage(std::string_view pMessage, std::string_view pTipo, i
 
   TfrmMessage& form = frmMessage();
   form.set_hint(ModalHint(pHint));
-  form.set_bounds({form.left(), form.top(), pWidth, pHeight});
+  const Size screen = UniSession().screen_size();
+  form.set_bounds(
+      {form.left(), form.top(), Constrained(pWidth, screen.width), Constrained(pHeight, screen.height)});
   SetUpButtons(form, pTipo, state);
   form.labTitleForm->set_caption(title);
   LoadPicture(form, pTipo);

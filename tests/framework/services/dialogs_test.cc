@@ -61,6 +61,12 @@ TEST_F(Dialogs, ANoticeDoesNotWaitAndGoesWhenItCloses) {
   EXPECT_THROW(dm_zk()->zk_ShowMessage("x", "unknown"), EFOpenError);
 }
 
+TEST_F(Dialogs, AMessageIsNeverLargerThanTheScreen) {
+  Open(320, 480, upMobile | upPhone);
+  dm_zk()->zk_ShowInfo("x", 600, 360);
+  EXPECT_EQ(frmMessage().bounds(), (Rect{0, 60, 320, 360}));
+}
+
 TEST_F(Dialogs, TheCallerShowsAQuestionAndReadsTheAnswer) {
   const std::pair<BrowserEvent, TModalResult> cases[] = {{{"frmMessage.btnOk", "click"}, mrOk},
                                                          {Escape("frmMessage"), mrNone},
