@@ -20,7 +20,9 @@ function assertInside(inner, outer, what) {
   assert.ok(fits('x', 'width') && fits('y', 'height'), `${what} is cut off`);
 }
 
-for (const [name, device] of Object.entries({ desktop: DESKTOP, phone: PHONE })) {
+const SMALL_PHONE = { ...PHONE, viewport: { width: 320, height: 568 } };
+
+for (const [name, device] of Object.entries({ desktop: DESKTOP, phone: SMALL_PHONE })) {
   test(`every dialog fits a ${name} screen, and Esc closes it`, async (t) => {
     const page = await gallery.open(t, '?page=dialogs', { device: { ...device, reducedMotion: 'reduce' } });
     for (const kind of ['info', 'warning', 'error', 'question', 'login', 'period']) {

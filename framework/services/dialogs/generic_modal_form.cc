@@ -10,7 +10,7 @@ namespace korvel {
 TfrmGenericModalForm::TfrmGenericModalForm()
     : timerClose(Own<TUniTimer>("timerClose")), zkSweetAlert(Own<TUniSweetAlert>("zkSweetAlert")) {
   set_name("frmGenericModalForm");
-  Define({.bounds = {0, 0, 360, 360}, .hint = "[[modal:]]", .color = clWhite});
+  Define({.bounds = {0, 0, kDesignSide, kDesignSide}, .hint = "[[modal:]]", .color = clWhite});
   set_key_preview(true);
   set_navigate_keys(true);
   timerClose.set_interval(500);

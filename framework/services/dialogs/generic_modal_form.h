@@ -15,6 +15,8 @@ class TfrmGenericModalForm : public TUniForm {
   TUniSweetAlert& zkSweetAlert;
 
  protected:
+  static constexpr int kDesignSide = 360;
+
   void UniFormCreate() override;
   void UniFormBeforeShow() override;
   void UniFormShow() override;

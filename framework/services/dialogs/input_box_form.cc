@@ -24,7 +24,10 @@ TUniEdit* AddEdit(TUniControl& block, std::string_view name, int top, std::strin
 }
 
 TUniDateTimePicker* AddDatePicker(TUniControl& block, std::string_view name, int top) {
-  return &block.Add<TUniDateTimePicker>({.name = name, .bounds = {78, top, 297, 34}, .font = {.height = 13}});
+  return &block.Add<TUniDateTimePicker>({.name = name,
+                                         .bounds = {78, top, 297, 34},
+                                         .anchors = akLeft | akTop | akRight,
+                                         .font = {.height = 13}});
 }
 
 const std::string& AnswerIn(const TUniEdit& edit, const TUniDateTimePicker& picker) {

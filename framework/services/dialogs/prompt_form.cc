@@ -3,8 +3,19 @@
 #include <fmt/core.h>
 
 #include "framework/layout/lookup.h"
+#include "platform/ui/page.h"
 
 namespace korvel {
+
+void PromptForm::UniFormBeforeShow() {
+  // On a phone held sideways the picture gives up its room, or the buttons would cover the text.
+  const int screen_height = page().screen_size().height;
+  if (screen_height > 0 && screen_height < kDesignSide) {
+    imgTipo->set_visible(false);
+    imgTipo->parent()->set_height(8);
+  }
+  TfrmGenericModalForm::UniFormBeforeShow();
+}
 
 void PromptForm::UniFormShow() {
   TfrmGenericModalForm::UniFormShow();

@@ -19,6 +19,7 @@ class PromptForm : public TfrmGenericModalForm {
   std::string cMSG_APP_TERMINATED;
 
  protected:
+  void UniFormBeforeShow() override;
   void UniFormShow() override;
   virtual void btnOkClick() = 0;
   virtual void btnNoClick() = 0;
