@@ -14,7 +14,7 @@ constexpr CardRow kRows[] = {
     {"UniLabel1", "نام مشتری :", "UniLabel3"},
     {"UniLabel13", "شماره قرارداد :", "UniLabel5"},
     {"UniLabel15", "مبلغ پرداخت :", "UniLabel7", "", "qov-amount"},
-    {"UniLabel19", "کد مرجع تراکنش :", "UniLabel9", "", "qov-reference"},
+    {"UniLabel19", "کد مرجع تراکنش :", "UniLabel9"},
     {"UniLabel18", "تاريخ و زمان پرداخت :", "UniLabel11", "", "qov-date"},
 };
 
@@ -41,7 +41,7 @@ TAccept::TAccept() {
 
   TUniControl& body = AddCard(*this, "[[cols:xs-12 sm-12 md-4 lg-4 xl-4|width:400 fix |center:parent x]]");
   // The form has no title bar to show its caption in.
-  body.Add<TUniLabel>({.name = "TitleLabel", .caption = kTitle, .cls = "qov-title"});
+  body.Add<TUniLabel>({.name = "TitleLabel", .caption = kTitle, .cls = "qov-title zk-label-clear"});
   for (const CardRow& row : kRows) AddRow(body, row);
 
   TUniControl& twin = AddMobileTwin(*this);

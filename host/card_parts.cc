@@ -56,13 +56,13 @@ TUniLabel& AddRow(TUniControl& body, const CardRow& row, std::string_view suffix
                                        .bounds = {43, top, 165, 28},
                                        .caption = row.caption,
                                        .font = {"Roya", 20, kCardInk},
-                                       .cls = "qov-caption"});
+                                       .cls = "qov-caption zk-label-clear"});
   // A label shows plain text unless it is told otherwise, so a value needs no escaping.
   auto& value = body.Add<TUniLabel>({.name = std::string(row.value_name).append(suffix),
                                      .bounds = {215, top, 175, 28},
                                      .caption = row.placeholder,
                                      .font = {"B Nazanin", 20, kCardInk},
-                                     .cls = "qov-value"});
+                                     .cls = "qov-value zk-label-clear"});
   for (TUniLabel* label : {&caption, &value}) label->AddCls(row.cls);
   return value;
 }

@@ -40,7 +40,7 @@ TUniLabel& AddBadges(TUniControl& parent) {
                                       .bounds = {0, 0, 59, 75},
                                       .hint = "[[center:parent x:154]]",
                                       .caption = "Enamad",
-                                      .cls = "qov-seal",
+                                      .cls = "zk-label-clear",
                                       .visible = false});
   seal.set_text_conversion(txtHTML);
   AddPicture(badges, {.name = "UniImage1", .bounds = {0, 0, 114, 75}, .hint = "[[center:parent x:-114]]"},
@@ -66,7 +66,7 @@ PaymentCard::Face::Face(TUniControl& body, std::string_view suffix, const TNotif
                                       .caption = "30 ثانیه ی دیگر",
                                       .font = {"B Nazanin", 14},
                                       .alignment = taCenter,
-                                      .cls = "qov-countdown"})) {
+                                      .cls = "qov-countdown zk-label-clear"})) {
   card.AddCls("qov-blank");
   UniButton3.set_locks_while_busy(true);
   UniButton3.set_on_click(on_pay);

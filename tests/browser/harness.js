@@ -57,7 +57,9 @@ function launchBrowser() {
   assert.ok(executablePath, 'chromium is not on PATH, and CHROMIUM is not set');
   const loopbackOnly = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost';
   const args = ['--disable-gpu', '--no-proxy-server', '--use-fake-device-for-media-stream', loopbackOnly];
-  return chromium.launch({ executablePath, args });
+  // A cross-site POST then carries no cookies, as it does for a payer who takes over two minutes at the bank.
+  const strictCookies = '--enable-features=SameSiteDefaultChecksMethodRigorously';
+  return chromium.launch({ executablePath, args: [...args, strictCookies] });
 }
 
 // Hard links are cheap, and safe, since the server replaces a file rather than writing into it.

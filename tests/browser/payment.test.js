@@ -1,0 +1,213 @@
+// The payer's road in a real browser: link, card, stand-in bank, receipt.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { startBank } from '../../sandbox/bank/bank.js';
+import { SAMPLES, createSampleDatabase, sqlite } from '../../sandbox/database.js';
+import { newSecrets } from '../../sandbox/korvel.js';
+import { makeToken } from '../../sandbox/token.js';
+import { DESKTOP, PHONE, booted, control, expectText, ready, resize, startServer } from './harness.js';
+
+const REFUND_NOTICE = /در صورت کسر وجه/;
+
+// Runs in the page.
+function setPace(tickMs) {
+  const { setInterval } = window;
+  window.setInterval = (tick, ms) => setInterval(tick, ms === 1000 ? tickMs : ms);
+}
+
+// A merchant with a server, a database and a bank of its own.
+async function openShop(t, moreSettings = {}) {
+  const bank = await startBank();
+  t.after(() => bank.stop());
+  const server = await startServer({
+    program: 'korvel',
+    settings: (callbackUrl, root) => ({
+      ...newSecrets(),
+      ...createSampleDatabase(join(root, 'shop.db'), { callbackUrl }),
+      gateway_url: bank.url,
+      ...moreSettings,
+    }),
+  });
+  const sql = (statement) => sqlite(server.settings.db_name, statement);
+  const link = (text) => `${server.url}?Token=${makeToken(text, server.settings)}`;
+  return {
+    bank,
+    server,
+    sql,
+    link,
+    // The countdown stands still unless a test gives it a pace, so a slow machine cannot lose to it.
+    visit: (text, { tickMs = 1e9, prepare, ...options } = {}) => server.open(t, link(text), {
+      wait: booted,
+      prepare: (page) => Promise.all([page.addInitScript(setPace, tickMs), prepare?.(page)]),
+      ...options,
+    }),
+    paidRows: () => sql('SELECT IIDPay FROM PaymentResult WHERE BPayed = 1').map((row) => row.IIDPay),
+  };
+}
+
+const onCard = (page, name) => control(page, 'MainForm', name);
+const onReceipt = (page, name) => control(page, 'Accept', name);
+const errorBox = (page) => page.locator('.swal2-html-container');
+
+async function goToBank(page) {
+  await onCard(page, 'UniButton3').click();
+  await page.waitForSelector('#pay');
+}
+
+async function payAtBank(page) {
+  await page.click('#pay');
+  await onReceipt(page, 'zkBlock50').waitFor();
+}
+
+test("a payer clicks through to the receipt, though the bank's POST carries no cookies", async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.twoInvoices, { device: PHONE, wait: ready });
+  await expectText(onCard(page, 'UniLabel3'), 'سارا احمدی');
+  await expectText(onCard(page, 'UniLabel7'), '15,900,000 ريال ');
+
+  const start = page.waitForRequest(/startpay\.mellat/);
+  await goToBank(page);
+  assert.equal(await (await start).headerValue('referer'), shop.server.url, 'the token stays at home');
+
+  const wayBack = page.waitForRequest(shop.server.url);
+  await payAtBank(page);
+  assert.equal(await (await wayBack).headerValue('cookie'), null);
+  await expectText(onReceipt(page, 'UniLabel5'), '1001 و 1002');
+  await expectText(onReceipt(page, 'UniLabel9'), shop.bank.ledger.sales.get('1001').reference);
+  assert.deepEqual(shop.paidRows(), [1001, 1002]);
+  assert.deepEqual(await page.context().cookies(), []);
+});
+
+test('the countdown takes the payer to the bank, even while the libraries hang', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.twoInvoices, {
+    tickMs: 40,
+    prepare: (page) => page.route(/jquery/, () => {}),
+    wait: (page) => page.waitForSelector('#pay'),
+  });
+  await expectText(page.locator('#order'), '1001');
+  assert.equal(shop.bank.calls.length, 1);
+});
+
+test('cancelling marks nothing, and the bank refuses the same order again', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.twoInvoices);
+  await goToBank(page);
+  await page.click('#cancel');
+  await expectText(errorBox(page), REFUND_NOTICE);
+  assert.deepEqual(shop.paidRows(), []);
+
+  await page.goto(shop.link(SAMPLES.twoInvoices));
+  await onCard(page, 'UniButton3').click();
+  await expectText(errorBox(page), 'شماره درخواست تکراری است');
+  await page.click('.swal2-confirm');
+  await onCard(page, 'UniButton3').click({ trial: true });
+});
+
+test('the return survives a restart, and a reload finishes it when an answer was lost', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.commaInName);
+  await goToBank(page);
+  await shop.server.stop('SIGKILL');
+  await shop.server.start();
+
+  shop.bank.fail('bpSettleRequest', 'lose');
+  await page.click('#pay');
+  await expectText(errorBox(page), /ESoapError/);
+  assert.deepEqual(shop.paidRows(), []);
+
+  shop.bank.recover();
+  await page.reload();
+  await expectText(onReceipt(page, 'UniLabel3'), 'فروشگاه نیلوفر, شعبه ۲');
+  assert.deepEqual(shop.paidRows(), [1003]);
+});
+
+test('the return may land on a second instance', async (t) => {
+  const shop = await openShop(t);
+  const second = await startServer({ program: 'korvel', settings: shop.server.settings });
+  shop.sql(`UPDATE ZCodes SET CChar4 = '${second.url}'`);
+  const page = await shop.visit(SAMPLES.twoInvoices);
+  await goToBank(page);
+  await payAtBank(page);
+  assert.equal(page.url(), second.url);
+  assert.deepEqual(shop.paidRows(), [1001, 1002]);
+});
+
+test('markup from the token, the database or the bank is shown as text', async (t) => {
+  const markup = '<img src=x id=evil>"; [[cols:0]] %41';
+  const shop = await openShop(t);
+  shop.sql(`UPDATE RozeErrorBank SET ErrorDesc = '${markup}'`);
+  const page = await shop.visit(`PaymentID=7&Amount=5&CustomerID=${markup}&PaymentMethod=1`);
+  await expectText(onCard(page, 'UniLabel3'), markup);
+
+  for (const result of ['34', markup]) {
+    shop.bank.fail('bpPayRequest', { result }, 1);
+    await onCard(page, 'UniButton3').click();
+    await errorBox(page).filter({ hasText: markup }).waitFor();
+    await page.click('.swal2-confirm');
+    await errorBox(page).waitFor({ state: 'detached' });
+  }
+  await goToBank(page);
+  await payAtBank(page);
+  await expectText(onReceipt(page, 'UniLabel3'), markup);
+
+  await page.goto(shop.link(`IIDPay=${markup}`));
+  await errorBox(page).filter({ hasText: markup }).waitFor();
+});
+
+// Runs in the page, and lists what is wrong with a card.
+function flawsOf(card) {
+  const flaws = [];
+  const within = (inner, outer) => inner.left >= outer.left - 1 && inner.right <= outer.right + 1 &&
+    inner.top >= outer.top - 1 && inner.bottom <= outer.bottom + 1;
+  const overlap = (a, b) =>
+    a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+
+  const scroller = card.parentElement;
+  scroller.scrollTop = 0;
+  const frame = card.getBoundingClientRect();
+  if (!within(frame, new DOMRect(0, 0, innerWidth, scroller.scrollHeight))) flaws.push('out of reach');
+  if (Math.abs(frame.left - (innerWidth - frame.right)) > 2) flaws.push('off centre');
+  if (scroller.scrollWidth > scroller.clientWidth) flaws.push('scrolls sideways');
+  const scrolls = getComputedStyle(scroller).overflowY === 'auto' && scroller.clientHeight <= innerHeight;
+  if (!scrolls) flaws.push('cannot scroll');
+
+  const texts = [...card.querySelectorAll('label, button')];
+  for (const [index, text] of texts.entries()) {
+    const { name } = text.dataset;
+    const box = text.getBoundingClientRect();
+    const whole = box.width && within(box, frame) && text.scrollWidth <= text.clientWidth;
+    if (!whole) flaws.push(`${name} is cut off`);
+    if (parseFloat(getComputedStyle(text).fontSize) < 14) flaws.push(`${name} is too small to read`);
+    if (text.matches('button') && box.height < 44) flaws.push(`${name} is too small to touch`);
+    if (texts.slice(0, index).some((other) => overlap(box, other.getBoundingClientRect()))) {
+      flaws.push(`${name} overlaps`);
+    }
+  }
+  return flaws;
+}
+
+const SCREENS = [[320, 568], [390, 780], [412, 915], [768, 1024], [800, 1280], [1080, 1920], [1440, 2560]];
+
+for (const [name, device] of Object.entries({ desktop: DESKTOP, phone: PHONE })) {
+  test(`card and receipt are whole and centred on every ${name} screen, upright and sideways`, async (t) => {
+    const shop = await openShop(t, { seal_id: '1', seal_code: 'code' });
+    const page = await shop.visit(SAMPLES.tenInvoices, { device });
+
+    const sweep = async (form) => {
+      for (const size of SCREENS.flatMap(([short, long]) => [[short, long], [long, short]])) {
+        await resize(page, ...size);
+        assert.deepEqual(await control(page, form, 'zkBlock50').evaluate(flawsOf), [], `${form} at ${size}`);
+        assert.ok(await control(page, form, 'zkBlock250').isHidden());
+      }
+    };
+    await sweep('MainForm');
+    assert.ok(await onCard(page, 'EnamadLbl').locator('img').isVisible());
+    await goToBank(page);
+    await payAtBank(page);
+    await ready(page);
+    await sweep('Accept');
+  });
+}
