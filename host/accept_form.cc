@@ -51,14 +51,14 @@ TAccept::TAccept() {
 void TAccept::UniFormCreate() {
   const Receipt& receipt = MainForm().payment_page().receipt().value();
   const auto show = [this](const std::string& label, std::string_view text) {
-    for (const std::string& name : {label, label + "m"}) Find<TUniLabel>(name)->set_caption(text);
+    for (const std::string& name : {label, label + "m"}) ShowText(*Find<TUniLabel>(name), text);
   };
   show("UniLabel3", receipt.order.CUSTID);
   show("UniLabel5", InvoiceNumbersText(receipt.order));
   show("UniLabel7", AmountText(receipt.order));
   show("UniLabel9", receipt.RRN);
-  Find<TUniLabel>("UniLabel11")->set_caption(receipt.dates.LongDateS);
-  Find<TUniLabel>("UniLabel11m")->set_caption(receipt.dates.PaymentDate);
+  ShowText(*Find<TUniLabel>("UniLabel11"), receipt.dates.LongDateS);
+  ShowText(*Find<TUniLabel>("UniLabel11m"), receipt.dates.PaymentDate);
 }
 
 }  // namespace korvel

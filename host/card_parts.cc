@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/escape.h"
 #include "platform/ui/media.h"
 
 namespace korvel {
@@ -57,7 +58,6 @@ TUniLabel& AddRow(TUniControl& body, const CardRow& row, std::string_view suffix
                                        .caption = row.caption,
                                        .font = {"Roya", 20, kCardInk},
                                        .cls = "qov-caption zk-label-clear"});
-  // A label shows plain text unless it is told otherwise, so a value needs no escaping.
   auto& value = body.Add<TUniLabel>({.name = std::string(row.value_name).append(suffix),
                                      .bounds = {215, top, 175, 28},
                                      .caption = row.placeholder,
@@ -65,6 +65,12 @@ TUniLabel& AddRow(TUniControl& body, const CardRow& row, std::string_view suffix
                                      .cls = "qov-value zk-label-clear"});
   for (TUniLabel* label : {&caption, &value}) label->AddCls(row.cls);
   return value;
+}
+
+void ShowText(TUniLabel& label, std::string_view text) {
+  // The control renderer turns every label of a prepared form into HTML, so plain text would not stay plain.
+  label.set_text_conversion(txtHTML);
+  label.set_caption(EscapeHtml(text));
 }
 
 void AddPicture(TUniControl& parent, const ControlDefinition& definition, std::string_view file) {

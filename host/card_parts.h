@@ -25,6 +25,9 @@ TUniControl& AddMobileTwin(TUniControl& parent);
 // Adds the row below the earlier ones, with the suffix behind both names, and returns the value's label.
 TUniLabel& AddRow(TUniControl& body, const CardRow& row, std::string_view suffix = "");
 
+// For every value that comes from outside.
+void ShowText(TUniLabel& label, std::string_view text);
+
 // The picture is a file of the merchant's pictures folder.
 void AddPicture(TUniControl& parent, const ControlDefinition& definition, std::string_view file);
 

@@ -75,9 +75,9 @@ PaymentCard::Face::Face(TUniControl& body, std::string_view suffix, const TNotif
 
 void PaymentCard::Face::ShowOrder(const Order& order, std::string_view invoice_numbers) {
   card.RemoveCls("qov-blank");
-  UniLabel3.set_caption(order.CUSTID);
-  UniLabel5.set_caption(invoice_numbers);
-  UniLabel7.set_caption(AmountText(order));
+  ShowText(UniLabel3, order.CUSTID);
+  ShowText(UniLabel5, invoice_numbers);
+  ShowText(UniLabel7, AmountText(order));
 }
 
 PaymentCard::PaymentCard(TUniControl& parent, const TNotifyEvent& on_pay)

@@ -17,7 +17,7 @@ TEST_F(Card, ShowsWhatTheTokenNames) {
   const struct {
     const char *token, *customer, *invoices, *amount;
   } cases[] = {
-      {"IIDPay=12,13", "Smith, <Jones>", "12 و 13", "3,500,000,500 ريال "},
+      {"IIDPay=12,13", "Smith, &lt;Jones&gt;", "12 و 13", "3,500,000,500 ريال "},
       {"IIDPay=98,99", "", "98 و 99", "0 ريال "},
       {"PaymentID=7,8&Amount=1000,2500&CustomerID=9&PaymentMethod=1", "9", "7,8", "3,500 ريال "},
   };

@@ -35,7 +35,7 @@ TEST_F(Return, SettlesRecordsAndShowsTheReceipt) {
   EXPECT_THAT(Jar(), IsEmpty());
   EXPECT_EQ(Errors(), "");
 
-  EXPECT_EQ(Caption("Accept.UniLabel3"), "Smith, <Jones>");
+  EXPECT_EQ(Caption("Accept.UniLabel3"), "Smith, &lt;Jones&gt;");
   EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13 و 14");
   EXPECT_EQ(Caption("Accept.UniLabel7"), "3,500,000,540 ريال ");
   EXPECT_EQ(Caption("Accept.UniLabel9"), "555000111");
