@@ -27,6 +27,9 @@ constexpr struct Mask {
     {mtCARPLATE, "carplate", "AAA-9A99"},
 };
 
+// Keeps a mask's groups in their order in a right-to-left form.
+constexpr std::string_view kMaskedClass = "zk-masked";
+
 constexpr std::string_view kMaskBeforeInit =
     R"js(function beforeInit(sender, config)          {{           config.inputMask = "{}";          }})js";
 
@@ -39,6 +42,11 @@ void AttachPlugIn(const TUniControl& control, std::string_view pattern) {
 void tdm_zk::zk_MaskAdjust(TUniControl& pDbEdit, TZKMaskType pMaskType, std::string_view pCustomMask) {
   auto* edit = pDbEdit.As<TUniEdit>();
   if (edit) edit->set_input_mask("");
+  if (pCustomMask.empty() && pMaskType == mtUNMASK) {
+    pDbEdit.RemoveCls(kMaskedClass);
+  } else {
+    pDbEdit.AddCls(kMaskedClass);
+  }
   if (!pCustomMask.empty()) return AttachPlugIn(pDbEdit, pCustomMask);
 
   const Mask* mask = std::ranges::find(kMasks, pMaskType, &Mask::type);

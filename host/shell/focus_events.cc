@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/layout/animation.h"
+#include "framework/layout/edit_companions.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/scroll_boxes.h"
 #include "framework/state/state.h"
@@ -29,8 +30,8 @@ struct ThemedEdit {
     return Says(directive) ? form.Find<TUniControl>(std::string(prefix) + edit.name()) : nullptr;
   }
   TUniControl* InvalidValueLabel() const { return Companion("true imsg:", "zkLabel__inv_lab_"); }
-  TUniControl* RequiredMarker() const { return Companion("valid-required:", "zk__Required"); }
-  TUniControl* FloatingLabel() const { return Companion("form-label:", "zk__FormLabel"); }
+  TUniControl* RequiredMarker() const { return Companion("valid-required:", kRequiredMarkerPrefix); }
+  TUniControl* FloatingLabel() const { return Companion("form-label:", kFormLabelPrefix); }
 };
 
 std::optional<ThemedEdit> EditOf(const AjaxEvent& event) {

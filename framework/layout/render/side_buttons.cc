@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/edit_companions.h"
 #include "framework/layout/measures.h"
 #include "framework/text/hint.h"
 #include "platform/ui/basic_controls.h"
@@ -24,7 +25,7 @@ TUniControl& FindOrCreateButton(TComponent& owner, TUniEdit& edit, const SideBut
     button.set_anchors(akTop | akRight);
   }
   edit.set_width(edit.width() - kButtonRoom);
-  if (auto* marker = owner.Find<TUniControl>("zk__Required" + edit.name())) {
+  if (auto* marker = owner.Find<TUniControl>(std::string(kRequiredMarkerPrefix) + edit.name())) {
     marker->set_left(marker->left() - kButtonRoom);
   }
   return button;
