@@ -3,6 +3,7 @@
 
 #include "framework/layout/animation.h"
 #include "framework/layout/lookup.h"
+#include "framework/layout/measures.h"
 #include "framework/services/dm_zk.h"
 #include "framework/services/main_shell.h"
 #include "framework/state/state.h"
@@ -58,7 +59,7 @@ struct Slide {
   const TUniControl& control;
   bool centred;
   bool from_above;
-  Size screen = {State().varI_ScreenWidth, State().varI_ScreenHeight};
+  Size screen = ScreenSize();
 
   int CentredLeft() const { return screen.width / 2 - control.width() / 2; }
   int CentredTop() const { return screen.height / 2 - control.height() / 2; }

@@ -7,7 +7,8 @@ const gallery = useServer();
 
 const input = (page, name) => control(page, name).locator('.x-input');
 const background = (field) => field.evaluate((element) => getComputedStyle(element).backgroundColor);
-const expectTop = (element, top) => eventually(async () => assert.equal(await element.evaluate((e) => e.offsetTop), top));
+const expectTop = (element, top) =>
+  eventually(async () => assert.equal(await element.evaluate((e) => e.offsetTop), top));
 
 test('focus colours the edit, lifts its label and hides its marker', async (t) => {
   const page = await gallery.open(t, '?page=edits');
@@ -23,7 +24,9 @@ test('focus colours the edit, lifts its label and hides its marker', async (t) =
   await input(page, 'edDigits').focus();
   await expectTop(label, 36);
   assert.ok(await marker.isVisible());
-  for (const name of ['edName', 'edDigits']) assert.equal(await background(input(page, name)), 'rgb(255, 255, 255)');
+  for (const name of ['edName', 'edDigits']) {
+    assert.equal(await background(input(page, name)), 'rgb(255, 255, 255)');
+  }
 });
 
 test('every mask shapes what is typed', async (t) => {
@@ -53,11 +56,18 @@ test('every mask shapes what is typed', async (t) => {
 
 test('a phone types with the virtual keyboard', async (t) => {
   const page = await gallery.open(t, '?page=edits&keyboard=virtual&dir=ltr', { device: PHONE });
-  const field = input(page, 'edName');
-  assert.equal(await field.getAttribute('inputmode'), 'none');
-  await field.tap();
-  for (const key of ['1', '2']) await page.locator('#keyboardInputMaster').getByText(key, { exact: true }).first().tap();
-  assert.equal(await field.inputValue(), '12');
+  const cases = [
+    ['ed_cpf', [...'1234', 'Bksp', 'Bksp', ...'567'], '125.67_.___-__'],
+    ['edName', [...'12'], '12'],
+  ];
+  for (const [name, keys, shown] of cases) {
+    const field = input(page, name);
+    assert.equal(await field.getAttribute('inputmode'), 'none');
+    await field.tap();
+    const keyboard = page.locator('#keyboardInputMaster');
+    for (const key of keys) await keyboard.getByText(key, { exact: true }).first().tap();
+    assert.equal(await field.inputValue(), shown);
+  }
 
   // The marker stays away only if the server has heard of the text.
   await input(page, 'edCity').focus();

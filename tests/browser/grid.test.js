@@ -10,7 +10,8 @@ async function boxOf(page, ...names) {
   return box && [box.x, box.y, box.width, box.height];
 }
 
-const expectBox = (page, name, box) => eventually(async () => assert.deepEqual(await boxOf(page, name), box, name));
+const expectBox = (page, name, box) =>
+  eventually(async () => assert.deepEqual(await boxOf(page, name), box, name));
 
 // The last box that the server has sent for each of the main form's controls, by name.
 function recordBoxes() {
