@@ -8,12 +8,15 @@ const gallery = useServer();
 test('a carousel slides by itself and by its buttons, and a resize does not restart it', async (t) => {
   const page = await gallery.open(t, '?page=media');
   const carousel = control(page, 'zkCarouselViewer_zkBlock2');
-  const slideTo = (name) => carousel.locator(`.carousel-item.active > img[alt="${name}"]`).waitFor();
+  const shown = () => carousel.locator('.carousel-item.active > img').getAttribute('alt');
 
-  await slideTo('slide1');
-  // The pointer on it holds it still.
-  await carousel.locator('.carousel-control-next').click();
-  await slideTo('slide2');
+  await eventually(async () => assert.equal(await shown(), 'slide1'));
+  // From here on the pointer holds it still.
+  await carousel.getByRole('button', { name: 'Slide 0' }).click();
+  await eventually(async () => assert.equal(await shown(), 'slide0'));
+  await carousel.getByRole('button', { name: 'Previous' }).click();
+  await eventually(async () => assert.equal(await shown(), 'slide2'));
+
   const element = await carousel.locator('.carousel').elementHandle();
   await resize(page, 1270, 800);
   assert.ok(await element.evaluate((node) => node.isConnected));
