@@ -26,7 +26,9 @@ function activate(root) {
 // Switches and tab bars are drawn anew after every click, and the keyboard keeps its place in them.
 export function replaceMarkup(root, html) {
   const focused = [...root.querySelectorAll(FOCUSABLE)].indexOf(document.activeElement);
-  for (const carousel of root.querySelectorAll(CAROUSELS)) window.bootstrap?.Carousel.getInstance(carousel)?.pause();
+  for (const carousel of root.querySelectorAll(CAROUSELS)) {
+    window.bootstrap?.Carousel.getInstance(carousel)?.pause();
+  }
   root.innerHTML = html;
   root.querySelectorAll(FOCUSABLE)[focused]?.focus({ preventScroll: true });
   activate(root);

@@ -15,7 +15,8 @@ async function press(page, locator) {
 }
 
 function expectPage(page, pageControl, number) {
-  return expectText(control(page, pageControl).getByText(/^Page/).filter({ visible: true }), `Page ${number}`);
+  const shown = control(page, pageControl).getByText(/^Page/).filter({ visible: true });
+  return expectText(shown, `Page ${number}`);
 }
 
 test('switches and check boxes keep their state on the server, through a resize too', async (t) => {

@@ -15,7 +15,7 @@ function expectOpenSections(page, expected) {
 test('a tooltip appears on hover with its title, width and style', async (t) => {
   const page = await gallery.open(t, '?page=controls');
   const tip = page.getByRole('tooltip');
-  const look = () => tip.evaluate((element) => [element.offsetWidth, getComputedStyle(element).backgroundColor]);
+  const look = () => tip.evaluate((node) => [node.offsetWidth, getComputedStyle(node).backgroundColor]);
 
   await control(page, 'btnTip1').hover();
   await expectText(tip, /^Dates Format: dd\/mm\s*$/);

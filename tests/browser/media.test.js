@@ -28,11 +28,12 @@ test('pictures, the video and the document load, and fill their blocks', async (
   await page.waitForFunction(() => [...document.images].every((image) => image.naturalWidth > 0));
   await page.locator('video').evaluate((video) => video.play());
 
-  const pdf = await page.request.get(await control(page, 'zkBlock5').locator('iframe').evaluate((frame) => frame.src));
+  const pdf = await page.request.get(await page.locator('iframe').evaluate((frame) => frame.src));
   assert.equal(pdf.headers()['content-type'], 'application/pdf');
   for (const [index, tag] of ['img', '.carousel', '.carousel', 'video', 'iframe', 'img'].entries()) {
     const block = control(page, `zkBlock${index + 1}`);
-    await eventually(async () => assert.deepEqual(await block.locator(tag).boundingBox(), await block.boundingBox()));
+    const content = block.locator(tag);
+    await eventually(async () => assert.deepEqual(await content.boundingBox(), await block.boundingBox()));
   }
 });
 
