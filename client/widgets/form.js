@@ -24,7 +24,7 @@ export function activeForm() {
 export function settleForms() {
   const modal = topModal();
   const active = modal ?? [...shown].pop();
-  if (active === lastActive) return;
+  if (active === lastActive && backdrop.isConnected === Boolean(modal)) return;
   lastActive?.rememberFocus();
   const isFirst = !lastActive;
   lastActive = active;
