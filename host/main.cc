@@ -14,7 +14,7 @@ namespace {
 void NameMissingSettings() {
   std::vector<std::string_view> missing;
   for (const std::string_view key : {"cookie_secret", "token_seed", "token_multiplier", "token_addend"}) {
-    if (Setting(key).empty()) missing.push_back(key);
+    if (StartUpSetting(key).empty()) missing.push_back(key);
   }
   if (!missing.empty()) {
     ReportToOperator(fmt::format("Required settings are missing from section [Deployment] of {}: {}",

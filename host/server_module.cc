@@ -88,8 +88,8 @@ void Tsm::UniGUIServerModuleBeforeInit() {
         "error: Pellith defaul CFG file! Check the compiler folder and the administrator permissions. {}",
         error.what()));
   }
-  ServerMessages.Set(MakeServerPages(Setting("framework_url")));
-  FBrowserCaption = "درگاه پرداخت " + Setting("merchant_name");
+  ServerMessages.Set(MakeServerPages(StartUpSetting("framework_url")));
+  FBrowserCaption = "درگاه پرداخت " + StartUpSetting("merchant_name");
   Title = fmt::format("Korvel {} [{}]", GetFileVersion(), Port);
   Options = soDontLoadJQueryLib;
   FUniGUIServerModuleStarted = true;

@@ -20,8 +20,10 @@ void HostedSession::Start(SessionRequest request, const std::function<void(TUniG
   try {
     session_ = std::make_unique<TUniGUISession>(std::move(request), static_cast<SessionChannel&>(*this));
     session_->Start();
+    starting_ = false;
     greet(*session_);
   } catch (const std::exception&) {
+    starting_ = false;
     End(Ending::kByServer);
     throw;
   }
@@ -62,7 +64,7 @@ void HostedSession::End(Ending ending) {
 
 bool HostedSession::Idle() const {
   const Lock lock(mutex_);
-  return pending_.empty() && (!has_thread_ || waiting_for_user_);
+  return !starting_ && pending_.empty();
 }
 
 bool HostedSession::ExtensionIsOver(Clock::time_point now) {
@@ -135,9 +137,7 @@ BrowserEvent HostedSession::ReplyAndWait(Reply reply) {
   while (true) {
     if (std::optional<BrowserEvent> event = NextEvent(lock)) return std::move(*event);
     if (ending_) throw SessionUnwind();
-    waiting_for_user_ = true;
     woken_.wait(lock);
-    waiting_for_user_ = false;
   }
 }
 

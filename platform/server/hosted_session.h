@@ -79,10 +79,11 @@ class HostedSession final : public std::enable_shared_from_this<HostedSession>, 
   // Belongs to the thread that `has_thread_` stands for.
   std::unique_ptr<TUniGUISession> session_;
 
+  std::atomic<bool> starting_ = true;
+
   mutable std::mutex mutex_;
   std::condition_variable woken_;
   bool has_thread_ = true;
-  bool waiting_for_user_ = false;
   std::optional<Ending> ending_;
 
   // Accepted and not yet answered, in order; the first may be in a handler's hands.

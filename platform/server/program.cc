@@ -45,8 +45,8 @@ std::optional<TlsFiles> TlsFilesOf(const TUniGUIServerModule& module) {
 }
 
 WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
-  WebServerOptions options{.http = {Setting("listen", "127.0.0.1"), module.Port, TlsFilesOf(module)}};
-  if (const std::string text = Setting("max_sessions"); !text.empty()) {
+  WebServerOptions options{.http = {StartUpSetting("listen", "127.0.0.1"), module.Port, TlsFilesOf(module)}};
+  if (const std::string text = StartUpSetting("max_sessions"); !text.empty()) {
     const int most = StrToIntDef(text, 0);
     if (most < 1) throw Exception(fmt::format("The setting max_sessions is no positive number: {}", text));
     options.sessions.most_sessions = most;
@@ -103,6 +103,14 @@ int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepar
   }
   FlushLog();
   return status;
+}
+
+std::string StartUpSetting(std::string_view key, std::string_view fallback) {
+  try {
+    return Setting(key, fallback);
+  } catch (const EFOpenError&) {
+    return std::string(fallback);
+  }
 }
 
 void ReportToOperator(const std::string& text) {

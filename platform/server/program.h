@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace korvel {
 
@@ -12,6 +13,10 @@ using StartUpStep = std::function<void()>;
 // The whole of a program that serves the registered application: reads `--root DIR`, serves until SIGTERM or
 // SIGINT, and gives the exit status.
 int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepare);
+
+// A setting, or its fallback while the configuration file cannot be read: the server module reports that,
+// and the start goes on.
+std::string StartUpSetting(std::string_view key, std::string_view fallback = "");
 
 // For the operator: to the standard error stream and the log.
 void ReportToOperator(const std::string& text);

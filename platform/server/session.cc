@@ -153,9 +153,10 @@ void TUniGUISession::Synchronize() {
 }
 
 void TUniGUISession::SetCookie(std::string_view name, std::string_view value) {
-  cookies_.Set(name, value);
   cookies_to_set_.push_back(
       fmt::format("{}={}; Path=/{}", name, PercentEncode(value), value.empty() ? "; Max-Age=0" : ""));
+  // Last, as the value may be a view of another cookie.
+  cookies_.Set(name, value);
 }
 
 void TUniGUISession::Log(std::string_view text) const {

@@ -43,9 +43,9 @@ std::string HeadLines(const TUniGUIServerModule& server) {
   std::string lines = fmt::format(
       "<link rel=\"icon\" href=\"{}\">\n"
       "<link rel=\"stylesheet\" href=\"{}\">\n"
-      "<script type=\"module\" src=\"files/client/pellith.js\"></script>\n",
+      "<script type=\"module\" src=\"{}\"></script>\n",
       StampAt(server.Favicon) ? EscapeHtml(Versioned(server.Favicon)) : "data:,",
-      Versioned("files/client/pellith.css"));
+      Versioned("files/client/pellith.css"), Versioned("files/client/pellith.js"));
   // The style sheets declare the faces, and of a face's formats a browser fetches only the best.
   for (const std::string& file : server.CustomFiles) {
     if (!file.ends_with(".woff2") || !StampAt(file)) continue;
