@@ -1,5 +1,5 @@
 // Handlers of the events that the page's scripts raise. Every parameter comes from the browser: a name that
-// is missing, of the wrong kind, or out of the user's reach makes the event do nothing.
+// is missing, of the wrong kind, or a disabled control's makes the event do nothing.
 #pragma once
 
 #include <string_view>

@@ -156,7 +156,7 @@ void FormOpener::Open() {
   }
 }
 
-void FormOpener::Report(std::string html) {
+void FormOpener::Report(std::string_view html) {
   State().varC_LastErrorMsg = html;
   ReportOpenFailure(html);
 }

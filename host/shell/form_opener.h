@@ -35,7 +35,7 @@ class FormOpener {
   void RequireRoomForTab();
   void Open();
   void OpenClass(const RegisteredClass& found);
-  void Report(std::string html);
+  void Report(std::string_view html);
 
   void AddSheet();
   TUniControl& OpenFrame(const RegisteredClass& found);

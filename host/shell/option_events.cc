@@ -29,10 +29,10 @@ void OnSwitchOrCheckBox(const AjaxEvent& event) {
   if (!label || !Contains(label->hint(), std::string(event.name) + ":")) return;
 
   const bool on_main_form = label->owner() == FindMainForm();
-  SetAndDraw(*label, label->tag() == 0 ? 1 : 0,
+  SetAndDraw(*label, label->tag() == kOptionOff ? kOptionOn : kOptionOff,
              !zk_GetCmdValue("field:", label->hint(), !on_main_form).empty());
   if (EqualsIgnoreCase(label->name(), "swtcamera")) {
-    UniSession().AddJS(label->tag() == 1 ? "zk_cameraOn();" : "zk_cameraOff();");
+    UniSession().AddJS(label->tag() == kOptionOn ? "zk_cameraOn();" : "zk_cameraOff();");
   }
 }
 

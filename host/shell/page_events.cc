@@ -22,13 +22,19 @@ constexpr std::string_view kCopyFunction =
 
 void ShowInfo(std::string_view text) { dm_zk()->zk_ShowMessage(EscapeHtml(text), "info"); }
 
-// The server has no mouse: the pointer is where the event, or else the last "_getXY", says it is. It is
-// measured in the browser's window, so the bars above the page are taken off.
+// The server has no mouse: the pointer is where the event, or else the last "_getXY", says it is. The menu
+// opens some way above it, and never above the page.
 void PopUpAtPointer(TUniPopupMenu& menu, const AjaxEvent& event) {
   const SessionState& state = State();
-  const int bars = state.varB_Mobile_Screen ? 190 : state.varC_Form_Detail ? 170 : 120;
+  const int lift = state.varB_Mobile_Screen ? 190 : state.varC_Form_Detail ? 170 : 120;
   menu.Popup(std::max(StrToIntDef(event["x"], state.varI_PosX), 0),
-             std::max(StrToIntDef(event["y"], state.varI_PosY), bars) - bars);
+             std::max(StrToIntDef(event["y"], state.varI_PosY), lift) - lift);
+}
+
+// Being out of sight is no bar: an action column's cells stand in for buttons that are shown elsewhere or
+// nowhere.
+bool IsEnabledThroughout(const TUniControl& control) {
+  return control.enabled() && (!control.parent() || IsEnabledThroughout(*control.parent()));
 }
 
 }  // namespace
@@ -36,7 +42,7 @@ void PopUpAtPointer(TUniPopupMenu& menu, const AjaxEvent& event) {
 void OnActionColumn(const AjaxEvent& event) {
   const TUniControl* form = FindFormOrActiveTab(event["form"]);
   auto* control = form ? form->Find<TUniControl>(event["btn"]) : nullptr;
-  if (!control || !control->AcceptsInput()) return;
+  if (!control || !IsEnabledThroughout(*control)) return;
   if (control->Is<TUniBitBtn>()) return control->Click();
   if (auto* menu = control->As<TUniPopupMenu>()) PopUpAtPointer(*menu, event);
 }

@@ -35,6 +35,7 @@ TEST_F(Events, ShownParametersAreEscaped) {
 
 TEST_F(Events, OnlyControlsOfTheRightKindAndWithinReachRespond) {
   auto& hidden = form.Add<TUniPanel>({.visible = false});
+  auto& disabled = form.Add<TUniPanel>({.enabled = false});
   const auto responds = [&](TUniControl& control) {
     control.set_on_click([](TComponent& sender) { sender.set_tag(1); });
     const std::string& name = control.name();
@@ -44,11 +45,12 @@ TEST_F(Events, OnlyControlsOfTheRightKindAndWithinReachRespond) {
     return control.tag() == 1;
   };
   EXPECT_TRUE(responds(form.Add<TUniBitBtn>({.name = "edit"})));
+  EXPECT_TRUE(responds(hidden.Add<TUniBitBtn>({.name = "behindACell"})));
   EXPECT_TRUE(responds(form.Add<TUniLabel>({.name = "news", .hint = "[[bschk:]]"})));
   EXPECT_FALSE(responds(form.Add<TUniButton>({.name = "pay"})));
   EXPECT_FALSE(responds(form.Add<TUniLabel>({.name = "amount"})));
   EXPECT_FALSE(responds(form.Add<TUniBitBtn>({.name = "off", .enabled = false})));
-  EXPECT_FALSE(responds(hidden.Add<TUniBitBtn>({.name = "inside"})));
+  EXPECT_FALSE(responds(disabled.Add<TUniBitBtn>({.name = "inside"})));
   EXPECT_FALSE(responds(form.Add<TUniLabel>({.name = "locked", .hint = "[[bsswt:]]", .enabled = false})));
   EXPECT_FALSE(responds(hidden.Add<TUniLabel>({.name = "bsrgpA01_x"})));
 }
