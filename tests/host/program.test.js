@@ -58,6 +58,26 @@ test('sessions that start together leave the configuration whole', async (t) => 
   assert.equal(readFileSync(file, 'utf8').replace(/loginBg=[1-4]\n/, 'loginBg=1\n'), before);
 });
 
+test('sessions that start together, and the control panel, leave every page a whole style sheet', async (t) => {
+  const root = makeRoot(t);
+  mkdirSync(join(root, 'files/css'));
+  const rules = 2000;
+  writeFileSync(
+    join(root, 'files/css/servermodule_customcss.css'),
+    '[[COLOR_RED]] [[SCROLLBAR-SIZE]];'.repeat(rules),
+  );
+  const whole = ['5', '8'].map((size) => `#D64545 ${size};`.repeat(rules));
+
+  const { url } = await start(t, root);
+  const get = async (path, headers) => (await fetch(new URL(path, url), { headers })).text();
+  const agents = ['Mozilla/5.0 (Linux; Android 13) Mobile', 'Mozilla/5.0 (X11; Linux x86_64)'];
+  const visit = async (_, number) => {
+    const [page] = await Promise.all([get('', { 'User-Agent': agents[number % 2] }), get('server')]);
+    assert.ok(whole.includes(await get(page.match(/custom-\w+\.css/)[0])), `page ${number}`);
+  };
+  await Promise.all(Array.from({ length: 60 }, visit));
+});
+
 test('speaks HTTPS when the start folder holds a certificate and its key', async (t) => {
   const root = makeRoot(t);
   const request = 'req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1';
