@@ -171,7 +171,7 @@ class TShellPage : public GalleryForm {
     top.Add<TUniContainerPanel>({.bounds = {0, 0, 48, 48}, .align = alLeft})
         .Add<TUniSpeedButton>(
             {.name = "btnMenu", .bounds = {8, 6, 40, 36}, .caption = R"(<i class="fas fa-bars"></i>)"})
-        .set_on_click([this](TComponent&) { side_->set_width(side_->width() > 0 ? 0 : kMenuWidth); });
+        .set_on_click([this](TComponent&) { ToggleMenu(); });
     top.Add<TUniContainerPanel>({.name = "paBS_Tabs", .align = alClient})
         .Add<TUniLabel>(
             {.name = "labTabs", .bounds = {8, 8, 500, 36}, .hint = "[[bspills: cls:btn-sm pgc:pgGeneral]]"});
@@ -184,6 +184,12 @@ class TShellPage : public GalleryForm {
     open.set_on_click([this, &parent](TComponent&) {
       zk_AddFormFrameInTab({.pFormFrameTitle = "Quick notes", .pTableName = "notes", .pParent = &parent});
     });
+  }
+
+  void ToggleMenu() {
+    side_->set_width(side_->width() > 0 ? 0 : kMenuWidth);
+    // The tab bar takes the width that is left.
+    dm_zk()->zk_BootStrapRender(this, false, nullptr);
   }
 
   void BuildMenu(std::string_view search) {
