@@ -7,6 +7,7 @@ const SCRIPT = 'files/client/sweetalert2/sweetalert2.all.min.js';
 
 let loading = null;
 let latest = null;
+let formerFocus = null;
 
 export function preloadAlerts() {
   loading ??= loadScript(SCRIPT, { async: true }).then(() => {
@@ -20,6 +21,11 @@ async function showPlainly({ title, html, showCancelButton }, answer) {
   const lines = `${title}\n\n${html}`.replace(/<br\s*\/?>/gi, '\n');
   await showMessage(new DOMParser().parseFromString(lines, 'text/html').body.textContent);
   answer(showCancelButton ? 'dismiss' : 'confirm', { reason: 'close' });
+}
+
+// SweetAlert's own way would take the focus back from a control that the answer's handler has chosen.
+function restoreFocus() {
+  if (document.activeElement === document.body) formerFocus?.focus({ preventScroll: true });
 }
 
 export async function showAlert(box) {
@@ -36,9 +42,12 @@ export async function showAlert(box) {
   // The box stays, with its loader, until the reply; which may have put another box in its place.
   const confirmAndWait = () =>
     new Promise((resolve) => answer('confirm').then(() => isReplaced() || resolve(true)));
+  if (!window.Swal.isVisible()) formerFocus = document.activeElement;
   const result = await window.Swal.fire({
     ...options,
     preConfirm: options.showLoaderOnConfirm ? confirmAndWait : undefined,
+    returnFocus: false,
+    didClose: restoreFocus,
     heightAuto: false,
     scrollbarPadding: false,
   });

@@ -50,7 +50,8 @@ class Bank {
   }
 
   async stop() {
-    this.#server.close().closeAllConnections();
+    this.#server.close();
+    this.#server.closeAllConnections();
     await once(this.#server, 'close');
   }
 

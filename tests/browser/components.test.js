@@ -165,6 +165,7 @@ test('alerts answer, messages queue, and toasts and masks are seen', async (t) =
   await press(page, 'Alert');
   await page.locator('.swal2-show .swal2-confirm').press('Escape');
   await logged(page, 'escaped');
+  await eventually(async () => assert.equal(await focusedName(page), 'btnAlert'));
 
   await press(page, 'Message');
   for (const text of ['First <line>\r\nSecond line', 'Another']) {
