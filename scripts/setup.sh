@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs whatever is missing, on Debian 12, and nothing else.
 #   setup.sh [run]  to build Korvel and start it with the sandbox
+#   setup.sh bench  the same, and what the benchmark needs
 #   setup.sh test   the same, and what the tests need
 #   setup.sh npm    the npm packages only
 set -euo pipefail
@@ -13,6 +14,7 @@ RUN_PACKAGES=(
   libspdlog-dev libssl-dev nlohmann-json3-dev zlib1g-dev unixodbc-dev libsqliteodbc tdsodbc
   libgtest-dev libgmock-dev
 )
+BENCH_PACKAGES=(chromium:chromium nginx-light)
 TEST_PACKAGES=(
   chromium:chromium clang-format:clang-format git:git openssl:openssl nginx-light postgresql odbc-postgresql
 )
@@ -49,8 +51,9 @@ install_npm_packages() {
 
 case ${1:-run} in
   run) install_debian_packages "${RUN_PACKAGES[@]}" ;;
+  bench) install_debian_packages "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" ;;
   test) install_debian_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
   npm) ;;
-  *) echo "usage: $0 run|test|npm" >&2 && exit 2 ;;
+  *) echo "usage: $0 run|bench|test|npm" >&2 && exit 2 ;;
 esac
 install_npm_packages

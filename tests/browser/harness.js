@@ -10,36 +10,18 @@
 // A test fails on a console error, a page error or a failed request to the server.
 // No request leaves the machine.
 import assert from 'node:assert/strict';
-import {
-  copyFileSync,
-  existsSync,
-  linkSync,
-  mkdirSync,
-  mkdtempSync,
-  readdirSync,
-  rmSync,
-  writeFileSync,
-} from 'node:fs';
+import { copyFileSync, linkSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, dirname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { after } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { chromium } from 'playwright-core';
-
+import { DESKTOP, PHONE, launchBrowser } from '../../sandbox/chromium.js';
 import { BUILD, freePort, readLog, startKorvel } from '../../sandbox/korvel.js';
 
 const PATIENCE_MS = 30_000;
 
-export const DESKTOP = { viewport: { width: 1280, height: 800 } };
-export const PHONE = {
-  viewport: { width: 390, height: 780 },
-  isMobile: true,
-  hasTouch: true,
-  userAgent:
-    'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-    'Chrome/120.0.0.0 Mobile Safari/537.36',
-};
+export { DESKTOP, PHONE };
 
 let browser;
 const servers = new Set();
@@ -48,19 +30,6 @@ after(async () => {
   await (await browser)?.close();
   await Promise.all([...servers].map((server) => server.remove()));
 });
-
-function launchBrowser() {
-  const onPath = process.env.PATH.split(delimiter)
-    .map((folder) => join(folder, 'chromium'))
-    .find(existsSync);
-  const executablePath = process.env.CHROMIUM ?? onPath;
-  assert.ok(executablePath, 'chromium is not on PATH, and CHROMIUM is not set');
-  const loopbackOnly = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost';
-  const args = ['--disable-gpu', '--no-proxy-server', '--use-fake-device-for-media-stream', loopbackOnly];
-  // A cross-site POST then carries no cookies, as it does for a payer who takes over two minutes at the bank.
-  const strictCookies = '--enable-features=SameSiteDefaultChecksMethodRigorously';
-  return chromium.launch({ executablePath, args: [...args, strictCookies] });
-}
 
 // Hard links are cheap, and safe, since the server replaces a file rather than writing into it.
 function linkTree(from, to) {

@@ -1,14 +1,13 @@
 // A whole deployment on the loopback: the nginx example before two instances, a database and the bank.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { startBank } from '../../sandbox/bank/bank.js';
 import { sampleSql } from '../../sandbox/database.js';
-import {
-  freePort, installKorvel, newSecrets, readLog, startKorvel, startServer,
-} from '../../sandbox/korvel.js';
+import { freePort, installKorvel, newSecrets, readLog, startKorvel } from '../../sandbox/korvel.js';
+import { startNginx } from '../../sandbox/nginx.js';
 import { Payer } from '../../sandbox/payer.js';
 import { makeToken } from '../../sandbox/token.js';
 
@@ -24,7 +23,7 @@ function invoicesSql() {
   return `INSERT INTO PaymentResult (IIDPay, ICustID, NPayment, BPayed) VALUES ${rows.join(',')};`;
 }
 
-function startNginx(folder, port, instances) {
+function startProxy(folder, port, instances) {
   execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:P-256', '-nodes',
     '-subj', '/CN=shop', '-addext', 'subjectAltName=IP:127.0.0.1',
     '-keyout', 'key.pem', '-out', 'fullchain.pem'], { cwd: folder, stdio: 'pipe' });
@@ -33,11 +32,7 @@ function startNginx(folder, port, instances) {
     .replace(':8075 ', `:${instances[0].port} `)
     .replace(':8076 ', `:${instances[1].port} `)
     .replaceAll('/etc/ssl/shop.example', folder);
-  const temporary = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'].map((use) => `${use}_temp_path t;`);
-  writeFileSync(join(folder, 'nginx.conf'), `daemon off; master_process off; pid nginx.pid; events {}
-    http { access_log off; ${temporary.join(' ')}\n${example} }`);
-  const env = { PATH: `${process.env.PATH}:/usr/sbin` };
-  return startServer('nginx', ['-p', folder, '-c', 'nginx.conf', '-e', 'stderr'], { port, env });
+  return startNginx(folder, port, example);
 }
 
 export class Shop {
@@ -58,7 +53,7 @@ export class Shop {
       this.#instances.push(instance);
     }
     await this.revive();
-    this.#nginx = await startNginx(this.#folder, port, this.#instances);
+    this.#nginx = await startProxy(this.#folder, port, this.#instances);
   }
 
   async stop() {

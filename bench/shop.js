@@ -1,0 +1,57 @@
+// What a row measures: Korvel with the sample database and the stand-in bank, on the loopback.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { startBank } from '../sandbox/bank/bank.js';
+import { SAMPLES, createSampleDatabase } from '../sandbox/database.js';
+import { freePort, installKorvel, newSecrets, startKorvel } from '../sandbox/korvel.js';
+import { startNginx } from '../sandbox/nginx.js';
+import { makeToken } from '../sandbox/token.js';
+
+// The card that the payers open, and what the database has for it.
+export const CARD = { order: SAMPLES.twoInvoices, customer: 'سارا احمدی', amount: '15,900,000' };
+
+export class Shop {
+  #folder = mkdtempSync(join(tmpdir(), 'korvel-bench-'));
+  #secrets = newSecrets();
+  #stops = [];
+
+  async start() {
+    this.bank = await startBank();
+    this.atStop(() => this.bank.stop());
+    const port = await freePort();
+    this.url = `http://127.0.0.1:${port}/`;
+    this.link = this.linkTo(CARD.order);
+    installKorvel(this.#folder, port);
+    const database = createSampleDatabase(join(this.#folder, 'sample.db'), { callbackUrl: this.url });
+    const settings = { ...this.#secrets, ...database, gateway_url: this.bank.url };
+    this.korvel = await startKorvel({ root: this.#folder, port, settings });
+    this.atStop(() => this.korvel.stop('SIGKILL'));
+  }
+
+  linkTo(order) {
+    return `${this.url}?Token=${makeToken(order, this.#secrets)}`;
+  }
+
+  // The least that a server can do for a payer: a page that names a session, and one answer to every event.
+  async startBaseline() {
+    const port = await freePort();
+    const nginx = await startNginx(this.#folder, port, `server {
+      listen 127.0.0.1:${port};
+      location = / { return 200 '<meta name="korvel-session" content="${'0'.repeat(32)}">'; }
+      location = /_event { default_type application/json; return 200 '{"changes":[]}'; }
+    }`);
+    this.atStop(() => nginx.stop('SIGKILL'));
+    return { pid: nginx.pid, link: `http://127.0.0.1:${port}/${new URL(this.link).search}` };
+  }
+
+  atStop(action) {
+    this.#stops.push(action);
+  }
+
+  async stop() {
+    for (const action of this.#stops.splice(0).reverse()) await action();
+    rmSync(this.#folder, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,85 @@
+// A payer who sends what Chromium on a phone sends, over a connection of their own, and checks the answers.
+import assert from 'node:assert/strict';
+
+import { PHONE } from '../sandbox/chromium.js';
+import { Payer } from '../sandbox/payer.js';
+import { Connection } from './connection.js';
+import { CARD } from './shop.js';
+
+// One more would take the payer to the bank.
+export const COUNTDOWN_TICKS = 30;
+
+const lines = (...texts) => texts.map((text) => `${text}\r\n`).join('');
+
+const BROWSER_HEADERS = lines(
+  'Connection: keep-alive',
+  'sec-ch-ua: "Not_A Brand";v="8", "Chromium";v="120"',
+  'sec-ch-ua-mobile: ?1',
+  'sec-ch-ua-platform: "Android"',
+  `User-Agent: ${PHONE.userAgent}`,
+  'Accept-Encoding: gzip, deflate, br',
+  'Accept-Language: fa-IR,fa;q=0.9,en-US;q=0.8,en;q=0.7',
+);
+const PAGE_HEADERS = BROWSER_HEADERS + lines(
+  'Upgrade-Insecure-Requests: 1',
+  'Accept: text/html,application/xhtml+xml,application/xml;q=0.9,image/avif,image/webp,*/*;q=0.8',
+  'Sec-Fetch-Site: none',
+  'Sec-Fetch-Mode: navigate',
+  'Sec-Fetch-Dest: document',
+);
+const EVENT_HEADERS = BROWSER_HEADERS + lines(
+  'Content-Type: application/json',
+  'Accept: */*',
+  'Sec-Fetch-Site: same-origin',
+  'Sec-Fetch-Mode: cors',
+  'Sec-Fetch-Dest: empty',
+);
+
+export class Visitor extends Payer {
+  #connection;
+  #eventHead;
+  #secondsLeft = COUNTDOWN_TICKS;
+
+  constructor(link) {
+    super();
+    const { host, origin, port } = new URL(link);
+    this.#connection = new Connection(port);
+    this.#eventHead =
+      lines('POST /_event HTTP/1.1', `Host: ${host}`, `Origin: ${origin}`, `Referer: ${link}`) + EVENT_HEADERS;
+  }
+
+  // Loads the page and no more.
+  static async arrive(link) {
+    const visitor = new Visitor(link);
+    visitor.page = await visitor.load(link);
+    return visitor;
+  }
+
+  static async openCard(link) {
+    const visitor = await Visitor.arrive(link);
+    const { page } = visitor;
+    await page.boot(PHONE.viewport.width, PHONE.viewport.height);
+    assert.ok(page.received.includes(CARD.customer), 'The card lacks the customer');
+    assert.ok(page.received.includes(CARD.amount), 'The card lacks the amount');
+    page.received = '';
+    return visitor;
+  }
+
+  async countDown() {
+    await this.page.tick();
+    assert.ok(this.page.received.includes(`"${--this.#secondsLeft} ثانیه`), 'A tick did not count down');
+    this.page.received = '';
+  }
+
+  async leave() {
+    await this.page.close();
+    this.#connection.close();
+  }
+
+  request(url, { body } = {}) {
+    const head = body === undefined
+      ? lines(`GET /${url.search} HTTP/1.1`, `Host: ${url.host}`) + PAGE_HEADERS
+      : `${this.#eventHead}Content-Length: ${Buffer.byteLength(body)}\r\n`;
+    return this.#connection.exchange(`${head}\r\n${body ?? ''}`);
+  }
+}
