@@ -23,7 +23,7 @@ test('a tooltip appears on hover with its title, width and style', async (t) => 
   assert.equal(width, 200);
 
   await control(page, 'btnTip7').hover();
-  await expectText(tip, /Failed/);
+  await expectText(tip, /^It's "Failed"/);
   assert.notEqual((await look())[1], plainColor);
 
   await page.mouse.move(0, 0);

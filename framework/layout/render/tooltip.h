@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-// Its texts come from the form's author, and go into the script as they are.
+// Its texts are HTML from the form's author, in which a backslash begins a script's escape.
 struct Tooltip {
   std::string text;
   std::string title = {};

@@ -43,7 +43,7 @@ class TControlsPage : public TiledForm {
                                       {"success", "[[hint:Saved t:Title c:success]]"},
                                       {"info", "[[hint:Note t:Title c:info]]"},
                                       {"warning", "[[hint:Careful t:Title c:warning]]"},
-                                      {"danger", "[[hint:Failed t:Title c:danger]]"},
+                                      {"danger", "[[hint:\"Failed\" t:It's c:danger]]"},
                                       {"info-light", "[[hint:Note t:Title c:info-light]]"},
                                       {"danger-light", "[[hint:Failed t:Title c:danger-light]]"}});
   }

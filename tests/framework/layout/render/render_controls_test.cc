@@ -26,8 +26,11 @@ TEST_F(RenderControls, TooltipsCarryTheirSubKeys) {
        R"( cls: 'zk-tip-info-light zk-tip-title-info-light zk-tip-text-info-light',   html: " A ")"},
       {"[[hint:A c:gray]]", R"( cls: 'zk-tip-gray',   html: " A ")"},
       {"[[hint:A c:default w:x]]", R"( cls: 'default',   html: " A  ")"},
+      {R"([[hint:Say "hi" t:It's]])", R"( title: 'It\'s',   html: " Say \"hi\" ")"},
+      {R"([[hint:Say \"hi\\" t:It\'s\]])", R"( title: 'It\'s\\',   html: " Say \"hi\\\" ")"},
       // Behind a blank the Bootstrap pass has the last word.
       {"[[cls:a | hint:A t:B |x]]", R"(   html: "A t:B")"},
+      {"[[cls:a | hint:A\nB]]", R"(   html: "A B")"},
   };
   for (const auto& [hint, options] : cases) {
     auto& edit = Add<TUniEdit>({.hint = hint});
