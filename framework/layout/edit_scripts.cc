@@ -5,6 +5,7 @@
 #include "framework/state/state.h"
 #include "framework/text/hint.h"
 #include "framework/text/html_color.h"
+#include "platform/base/escape.h"
 
 namespace korvel {
 namespace {
@@ -15,8 +16,8 @@ constexpr std::string_view kSetColors =
 
 constexpr std::string_view kFocusHandler =
     R"js(function {function}(sender, eOpts){{  {colors}ajaxRequest( {frame}  , "{event}", )js"
-    R"js(                [                 "pform=" + '{form}', )js"
-    R"js(                "pobj=" + '{edit}'                ]);}})js";
+    R"js(                [                 "pform=" + {form}, )js"
+    R"js(                "pobj=" + {edit}                ]);}})js";
 
 constexpr std::string_view kVirtualKeyboard =
     R"js(   var me=sender.inputEl; me.set({{ inputmode: "none" }}); )js"
@@ -76,8 +77,8 @@ void zk_SetFocusColors(const TComponent& owner, TUniControl& edit, std::string_v
             : fmt::format(kSetColors, ColorNameToHtml(background), ColorNameToHtml(font_color));
     return fmt::format(kFocusHandler, fmt::arg("function", function), fmt::arg("colors", colors),
                        fmt::arg("frame", State().varC_JSNAME_HTMLFRAME), fmt::arg("event", event),
-                       fmt::arg("form", ReplaceAll(owner.name(), "'", "''")),
-                       fmt::arg("edit", ReplaceAll(edit.name(), "'", "''")));
+                       fmt::arg("form", ScriptString(owner.name(), '\'')),
+                       fmt::arg("edit", ScriptString(edit.name(), '\'')));
   };
   edit.SetClientEvent("onfocus", handler("focus", "_onFocus", focus_color));
   edit.SetClientEvent("onblur", handler("focusout", "_onBlur", edit_color));

@@ -7,6 +7,7 @@
 #include "framework/services/dm_zk.h"
 #include "framework/services/main_shell.h"
 #include "framework/state/state.h"
+#include "platform/base/escape.h"
 #include "platform/server/session.h"
 #include "platform/ui/page_control.h"
 
@@ -44,7 +45,7 @@ constexpr std::string_view kCentreAndReport =
     "   top = (winHeight - {form}.window.height) / 2; "
     "   {form}.window.setPosition(left, top);}}"
     R"js(   ajaxRequest( {events} , "_OnResize", )js"
-    R"js(     ["form=" + '{quoted}',)js"
+    R"js(     ["form=" + {quoted},)js"
     R"js(      "width=" + winWidth ,)js"
     R"js(      "height=" + winHeight ]);)js";
 
@@ -162,7 +163,7 @@ std::string tdm_zk::zk_OnResize(std::string_view pFormName, bool pCenter) {
     const TComponent* events = zk_FindComponentEx("htmlFrame");
     rest = fmt::format(kCentreAndReport, fmt::arg("form", pFormName),
                        fmt::arg("events", events ? events->JSName() : "null"),
-                       fmt::arg("quoted", ReplaceAll(pFormName, "'", "''")));
+                       fmt::arg("quoted", ScriptString(pFormName, '\'')));
   }
   return fmt::format(kFormResizeScript, fmt::arg("form", pFormName), fmt::arg("rest", rest));
 }

@@ -79,3 +79,24 @@ test('modal and docked forms take their places and follow a resize', async (t) =
     await idle(page);
   }
 });
+
+test('the resize scripts note the size of the page, and centre a form', async (t) => {
+  const page = await gallery.open(t, '?page=resize&dir=ltr');
+  const run = async (button) => {
+    await control(page, button).click();
+    await idle(page);
+  };
+
+  await run('btnFrame');
+  await run('btnForm');
+  await resize(page, 1000, 700);
+  await expectBox(page, 'frmWindow', [400, 600, 200, 100]);
+  assert.deepEqual(await page.evaluate(() => [window.winWidth, window.winHeight]), [1000, 700]);
+
+  await run('btnCentred');
+  const request = page.waitForRequest('**/_event');
+  await page.evaluate(() => window.onresize());
+  const { event, params } = (await request).postDataJSON();
+  assert.deepEqual([event, params], ['_OnResize', { form: 'frmWindow', width: '1000', height: '700' }]);
+  await expectBox(page, 'frmWindow', [400, 300, 200, 100]);
+});
