@@ -58,13 +58,8 @@ void ThemeControl(TComponent& owner, TUniControl& control, const EditTheme& them
 }  // namespace
 
 void zk_AdjustEditColorsExecute(TComponent& owner, const EditTheme& theme) {
-  for (const WalkedControl& walked : ControlsOf(owner)) {
-    try {
-      ThemeControl(owner, walked.control, theme);
-    } catch (const std::exception& error) {
-      return ReportWalkFailure("zk_AdjustEditColorsExecute", walked, error);
-    }
-  }
+  WalkOrReport("zk_AdjustEditColorsExecute", ControlsOf(owner),
+               [&](TUniControl& control) { ThemeControl(owner, control, theme); });
 }
 
 }  // namespace korvel

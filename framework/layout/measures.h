@@ -38,6 +38,10 @@ int PercentOf(int percent, int whole);
 // The split value of `key` as a number, where "default-offset" stands for the grid's offset.
 std::optional<int> OffsetValue(std::string_view key, std::string_view text, int grid_offset);
 
+inline void Resize(TUniControl& control, Size size) {
+  control.set_bounds({control.left(), control.top(), size.width, size.height});
+}
+
 // The height of the control that a directive names; nothing when there is none.
 using HeightLookup = std::function<std::optional<int>(std::string_view name)>;
 HeightLookup HeightsIn(const TComponent& owner);

@@ -32,9 +32,18 @@ std::vector<WalkedControl> ControlsOf(const TComponent& owner, TComponent* only)
   return {{0, *control}};
 }
 
-void ReportWalkFailure(std::string_view routine, const WalkedControl& at, const std::exception& error) {
-  UniSession().ShowMessage(fmt::format("{}\r\n\r\nI={}\r\n\r\nObj:{}\r\n\r\n{}", routine, at.index,
-                                       at.control.name(), error.what()));
+bool WalkOrReport(std::string_view routine, const std::vector<WalkedControl>& controls,
+                  const std::function<void(TUniControl&)>& step) {
+  for (const auto& [index, control] : controls) {
+    try {
+      step(control);
+    } catch (const std::exception& error) {
+      UniSession().ShowMessage(fmt::format("{}\r\n\r\nI={}\r\n\r\nObj:{}\r\n\r\n{}", routine, index,
+                                           control.name(), error.what()));
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,8 @@ std::vector<WalkedControl> ControlsOf(const TComponent& owner);
 // The same, or just `only` when it is given.
 std::vector<WalkedControl> ControlsOf(const TComponent& owner, TComponent* only);
 
-// The plain message box with which a rendering pass tells where its walk ended.
-void ReportWalkFailure(std::string_view routine, const WalkedControl& at, const std::exception& error);
+// The first failure ends the walk and gives false; the plain message box tells where in `routine` it was.
+bool WalkOrReport(std::string_view routine, const std::vector<WalkedControl>& controls,
+                  const std::function<void(TUniControl&)>& step);
 
 }  // namespace korvel

@@ -21,9 +21,8 @@ namespace {
 // Searched as one text, so that any piece of a keyword passes for one: "hint" does, and so does "label".
 constexpr std::string_view kKeywords =
     "bslabel bschk bsswt bsrgp bstabs bspills bsh1 bsh2 bsh3 bsh4 bsh5 bsh6 bsqrcode bscarousel bsvideo "
-    "bsimg "
-    "bshint bsalert zkalert zkfeature bsbtn bsedit bsdate bsemail bspassword bsmemo bsbtngroup bscardtabs "
-    "bscard bscardheader bscardfooter";
+    "bsimg bshint bsalert zkalert zkfeature bsbtn bsedit bsdate bsemail bspassword bsmemo bsbtngroup "
+    "bscardtabs bscard bscardheader bscardfooter";
 
 bool HasNoIconYet(const TUniLabel& label) { return !Contains(label.caption(), "<i class"); }
 bool IsNamedAsRadioItem(const TUniLabel& label) { return Contains(AsciiLower(label.name()), kRadioPrefix); }
@@ -121,8 +120,8 @@ void zk_BootStrapRenderExecute(TComponent* pForm, bool /*pUpdateDBFields*/, int 
     try {
       RenderControl(*pForm, control, tab_window);
     } catch (const std::exception& error) {
-      Services().zk_ShowError(EscapeHtml(fmt::format("zk_BootStrapRenderExecute ( {} | obj: {}) : {}", index,
-                                                     control.name(), error.what())));
+      ShowLayoutError(EscapeHtml(fmt::format("zk_BootStrapRenderExecute ( {} | obj: {}) : {}", index,
+                                             control.name(), error.what())));
     }
   }
 }

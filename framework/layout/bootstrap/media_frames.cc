@@ -29,10 +29,6 @@ void ShowNumbered(TUniHTMLFrame& frame, std::string_view id_stem, Build build) {
   frame.set_html(Finished(build(DrawElementNumber())));
 }
 
-void Resize(TUniControl& frame, Size size) {
-  frame.set_bounds({frame.left(), frame.top(), size.width, size.height});
-}
-
 void FitToParent(TUniControl& frame) {
   if (frame.parent()) Resize(frame, frame.parent()->bounds().size());
 }

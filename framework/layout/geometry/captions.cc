@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 
 #include "framework/layout/measures.h"
+#include "framework/layout/stored_caption.h"
 
 namespace korvel {
 namespace {
 
 constexpr std::string_view kFullCaptionKey = "caption-dots-default:";
 constexpr std::string_view kDots = "...";
-// A private-use character stands for a caption's "|" in the hint, where that would begin a new directive.
-constexpr std::string_view kStoredBar = "\uE07C";
 
 // Whichever mobile word applies, the number is that of the first one.
 std::optional<size_t> CaptionLength(std::string_view value, Device device) {
@@ -33,7 +32,7 @@ std::optional<int> FontSizeFor(std::string_view value, Device device) {
 void ShortenCaption(TUniLabel& label, Device device) {
   const std::string value = zk_GetCmdValue("caption-dots:", label.hint());
   if (value.empty()) return;
-  const std::string stored = ReplaceAll(zk_GetCmdValue(kFullCaptionKey, label.hint()), kStoredBar, "|");
+  const std::string stored = StoredCaption(label, kFullCaptionKey);
   const std::string full = IsShortFor(label.caption(), stored) && !stored.empty() ? stored : label.caption();
 
   const std::optional<size_t> length = CaptionLength(value, device);
@@ -41,8 +40,7 @@ void ShortenCaption(TUniLabel& label, Device device) {
     if (!stored.empty()) label.set_caption(stored);
     return;
   }
-  if (full != stored && !Contains(full, kDots))
-    label.set_hint(zk_SetCmdValue(ReplaceAll(full, "|", kStoredBar), kFullCaptionKey, label.hint()));
+  if (full != stored && !Contains(full, kDots)) StoreCaption(label, kFullCaptionKey, full);
   label.set_caption(fmt::format("{}{}", FirstChars(full, *length), kDots));
 }
 
@@ -54,7 +52,7 @@ void HideCaptionText(TUniBitBtn& button, Device device) {
   const size_t opening_end = caption.find('>', caption.find("<span"));
   const size_t text_end = caption.find('<', opening_end);
   if (text_end == std::string::npos) return;
-  const std::string text = NamesDevice(words, device) ? "" : zk_GetCmdValue("caption:", button.hint());
+  const std::string text = NamesDevice(words, device) ? "" : StoredCaption(button, kCaptionKey);
   button.set_caption(caption.replace(opening_end + 1, text_end - opening_end - 1, text));
 }
 

@@ -77,7 +77,7 @@ class Adjuster {
                                          .device = device_,
                                          .grid_offset = GridOffset(),
                                          .height_of = HeightsIn(owner_)});
-    Resize(size);
+    Resize(control_, size);
     return true;
   }
 
@@ -87,7 +87,7 @@ class Adjuster {
       size.height = ReadLimit(key, control_.hint(), device_).Apply(size.height);
     for (const LimitKey key : kWidthLimits)
       size.width = ReadLimit(key, control_.hint(), device_).Apply(size.width);
-    Resize(size);
+    Resize(control_, size);
   }
 
   void AlignText() {
@@ -110,8 +110,6 @@ class Adjuster {
   const TUniControl* Target(std::string_view directive, std::string_view value) const {
     return FindTarget(directive, FirstWord(value), control_, owner_);
   }
-
-  void Resize(Size size) { control_.set_bounds({control_.left(), control_.top(), size.width, size.height}); }
 
   TUniControl& control_;
   const TComponent& owner_;

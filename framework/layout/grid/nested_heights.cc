@@ -57,25 +57,28 @@ class RowCounter {
 };
 
 void SetNestedHeight(TUniControl& block, std::optional<int> of_children, const Grid& grid) {
-  const std::string recorded = zk_GetCmdValue(kHeightsKey, block.hint());
-  int collapsed = NumberIn(Before(recorded, "=")).value_or(0);
+  int collapsed = CollapsedHeight(block);
   if (collapsed < 1) collapsed = block.height();
   // An empty block that is expanded already has its gap, and would else grow with every pass.
-  const bool has_gap = NumberIn(After(recorded, "=")) == block.height();
+  const bool has_gap = NumberIn(After(zk_GetCmdValue(kHeightsKey, block.hint()), "=")) == block.height();
   const int expanded = of_children.value_or(block.height() + (has_gap ? 0 : grid.gap));
   block.set_hint(zk_SetCmdValue(fmt::format("{}={}", collapsed, expanded), kHeightsKey, block.hint()));
 
-  if (Contains(block.hint(), "expanded-")) {
-    block.set_height(NumberIn(SplitValue("expanded-", block.hint())).value_or(0));
+  if (Contains(block.hint(), kFoldedMark)) {
+    block.set_height(NumberIn(SplitValue(kFoldedMark, block.hint())).value_or(0));
     zk_AddCls(block, kClippedClass);
     return;
   }
   zk_RemoveCls(block, kClippedClass);
-  const std::string classes = zk_GetCmdValue("hr-childs:", block.hint());
+  const std::string classes = zk_GetCmdValue(kNestedKey, block.hint());
   block.set_height(ShownExpanded(classes, grid.screen, grid.device) ? expanded : collapsed);
 }
 
 }  // namespace
+
+int CollapsedHeight(const TUniControl& block) {
+  return NumberIn(Before(zk_GetCmdValue(kHeightsKey, block.hint()), "=")).value_or(0);
+}
 
 bool ShownExpanded(std::string_view value, ScreenClass screen, Device device) {
   using enum ScreenClass;
@@ -97,7 +100,7 @@ bool LeavesGapAfterRow(std::string_view hint, Device device) {
 void SetNestedHeights(std::span<TUniControl* const> blocks, const TComponent& form, const Grid& grid) {
   RowCounter rows(grid);
   for (TUniControl* block : blocks) {
-    if (block->height() > 0 && Contains(block->hint(), "hr-childs:"))
+    if (block->height() > 0 && Contains(block->hint(), kNestedKey))
       SetNestedHeight(*block, rows.HeightOf(ChildBlocks(*block, form)), grid);
   }
 }

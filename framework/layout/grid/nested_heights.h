@@ -9,6 +9,13 @@
 
 namespace korvel {
 
+inline constexpr std::string_view kNestedKey = "hr-childs:";
+// Despite its name, this mark in that key's value means folded. The folded height follows it.
+inline constexpr std::string_view kFoldedMark = "expanded-";
+
+// The height that the block had when the grid first saw it; 0 before that.
+int CollapsedHeight(const TUniControl& block);
+
 // Whether the value of "hr-childs:" has the block expanded on this screen.
 bool ShownExpanded(std::string_view value, ScreenClass screen, Device device);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/grid/nested_heights.h"
 #include "framework/layout/layout_services.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/measures.h"
@@ -13,25 +14,20 @@
 namespace korvel {
 namespace {
 
-// Despite its name, this mark in a block's "hr-childs:" value means folded. The folded height follows it.
-constexpr std::string_view kFoldedMark = "expanded-";
-
 bool IsFolded(const TUniControl& block) {
-  return Contains(zk_GetCmdValue("hr-childs:", block.hint()), kFoldedMark);
+  return Contains(zk_GetCmdValue(kNestedKey, block.hint()), kFoldedMark);
 }
 
 void Fold(TUniControl& block, int height) {
   if (IsFolded(block)) return;
-  block.set_hint(zk_SetCmdValue(fmt::format(" {}{}", kFoldedMark, height), "hr-childs:", block.hint(), true));
+  block.set_hint(zk_SetCmdValue(fmt::format(" {}{}", kFoldedMark, height), kNestedKey, block.hint(), true));
 }
 
 void Unfold(TUniControl& block) {
-  const std::string height = SplitValue(kFoldedMark, zk_GetCmdValue("hr-childs:", block.hint()));
+  const std::string height = SplitValue(kFoldedMark, zk_GetCmdValue(kNestedKey, block.hint()));
   block.set_hint(RemoveAll(block.hint(), fmt::format(" {}{}", kFoldedMark, height)));
-  // The grid passes over a block without height, so it would stay shut. The grid has noted its first height.
-  if (block.height() == 0) {
-    block.set_height(StrToIntDef(Before(zk_GetCmdValue("hr-sumchild:", block.hint()), "="), 0));
-  }
+  // The grid passes over a block without height, so it would stay shut.
+  if (block.height() == 0) block.set_height(CollapsedHeight(block));
 }
 
 struct Section {

@@ -5,6 +5,7 @@
 #include "framework/layout/device.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/measures.h"
+#include "framework/layout/stored_caption.h"
 #include "framework/state/state.h"
 #include "framework/text/hint.h"
 
@@ -17,11 +18,6 @@ constexpr std::string_view kBadgeOpening = R"(<span class="align-label-left-cent
 std::string FieldIcon(std::string_view mapping) {
   const std::string_view entry = DropChars(FirstWord(Trim(After(Before(mapping, " ds:"), " "))), 6);
   return std::string(Trim(Contains(entry, ":") ? After(entry, ":") : entry));
-}
-
-// A caption may come from a user, and must not be able to end its item or to open another key.
-std::string AsDirectiveValue(std::string_view html) {
-  return ReplaceAll(ReplaceAll(html, "|", "&#124;"), ":", "&#58;");
 }
 
 }  // namespace
@@ -59,11 +55,9 @@ std::string_view WithoutBadge(std::string_view caption) {
 bool KeepsTextBesideIcon(std::string_view hint) { return zk_PosOfCmd("append", hint) > 1; }
 
 std::string TextBesideIcon(TUniControl& control, std::string_view hint, std::string_view caption) {
-  if (!HasKey("caption:", hint)) {
-    control.set_hint(zk_SetCmdValue(AsDirectiveValue(caption), "caption:", control.hint()));
-  }
+  if (!HasKey(kCaptionKey, hint)) StoreCaption(control, kCaptionKey, caption);
   if (NamesDevice(zk_GetCmdValue("caption-hide:", hint), CurrentDevice())) return "";
-  return zk_GetCmdValue("caption:", control.hint());
+  return StoredCaption(control, kCaptionKey);
 }
 
 }  // namespace korvel

@@ -27,18 +27,8 @@ std::vector<WalkedControl> Named(const TComponent& form, std::initializer_list<s
   return controls;
 }
 
-// False after a failure, which has been reported.
-template <typename Step>
-bool Walk(const std::vector<WalkedControl>& controls, Step step) {
-  for (const WalkedControl& at : controls) {
-    try {
-      step(at.control);
-    } catch (const std::exception& error) {
-      ReportWalkFailure("zk_RenderControlsExecute", at, error);
-      return false;
-    }
-  }
-  return true;
+bool Walk(const std::vector<WalkedControl>& controls, const std::function<void(TUniControl&)>& step) {
+  return WalkOrReport("zk_RenderControlsExecute", controls, step);
 }
 
 bool ColorMainFormShell(const TComponent& form, std::string_view menu_color) {

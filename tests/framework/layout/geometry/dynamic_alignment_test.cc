@@ -39,6 +39,14 @@ TEST_F(Geometry, RotationUndoesWhatTheLastDeviceDid) {
   EXPECT_EQ(label.caption(), "مدیریت | کاربران");
 }
 
+TEST_F(Geometry, AShortenedCaptionCannotAddDirectives) {
+  auto& label = Add<TUniLabel>({.hint = "[[caption-dots:mobile-v-4]]", .caption = "Please hide:mobile"});
+  HoldUpright();
+  HoldSideways();
+  EXPECT_TRUE(label.visible());
+  EXPECT_EQ(label.caption(), "Please hide:mobile");
+}
+
 TEST_F(Geometry, HidingAButtonsTextSparesItsIconAndBadge) {
   const std::string_view caption = R"(<span class="a">save<span>3</span></span>  <i class="fa-save"></i>)";
   auto& button = Add<TUniBitBtn>({.hint = "[[caption-hide:mobile-v|caption:save]]", .caption = caption});

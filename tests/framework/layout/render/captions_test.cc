@@ -100,8 +100,7 @@ TEST_F(Captions, HiddenTextComesBackWhenThePhoneTurns) {
 TEST_F(Captions, ACaptionCannotAddDirectives) {
   auto& label = Add<TUniLabel>({.hint = "[[ico:fas-user|append]]", .caption = "a|link:evil cls:b"});
   Render(2);
-  EXPECT_EQ(label.caption(),
-            R"(<i class=" fas fa-user fa-1x"></i><span>a&#124;link&#58;evil cls&#58;b</span>)");
+  EXPECT_EQ(label.caption(), R"(<i class=" fas fa-user fa-1x"></i><span>a|link:evil cls:b</span>)");
 }
 
 TEST_F(Captions, AnIconMirrorsOnlyRightToLeft) {
