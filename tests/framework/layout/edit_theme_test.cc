@@ -40,6 +40,12 @@ TEST_F(EditTheme, ColoursAndFocusHandlersFollowTheHint) {
   EXPECT_EQ(plain.client_events().Value("afterrender"), "function afterrender(sender, eOpts){ }");
 }
 
+TEST_F(EditTheme, AQuoteInANameStaysInsideItsString) {
+  auto& edit = Add<TUniEdit>({.name = "ed'a"});
+  dm_zk()->zk_AdjustEditColors(form);
+  EXPECT_THAT(edit.client_events().Value("onblur"), testing::HasSubstr(R"("pobj=" + 'ed\'a' )"));
+}
+
 TEST_F(EditTheme, TheMarkerFollowsItsEdit) {
   auto& edit = Add<TUniEdit>({.name = "ed", .bounds = {10, 50, 200, 30}});
   const std::pair<std::string_view, Rect> cases[] = {
