@@ -8,6 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <ctime>
 
@@ -96,6 +97,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
       parser_.emplace(context_.limits);
       watch_.ExpireIn(context_.limits.transfer);
     }
+    if (!parser_->got_some()) SkipEmptyLines();
     Error error;
     while (!error && !parser_->is_done() && input_.size() > 0)
       input_.consume(parser_->put(input_.data(), error));
@@ -106,7 +108,22 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     if (error == http::error::header_limit || input_.size() > context_.limits.header_bytes)
       return Refuse(431);
     if (error && error != http::error::need_more) return Refuse(400);
-    parser_->is_done() ? Handle() : Read();
+    if (parser_->is_done()) return Handle();
+    parser_->TakeExpectation() ? AskForBody() : Read();
+  }
+
+  // Some clients send one behind a body.
+  void SkipEmptyLines() {
+    const std::string_view text(static_cast<const char*>(input_.data().data()), input_.size());
+    input_.consume(std::min(text.find_first_not_of("\r\n"), text.size()));
+  }
+
+  void AskForBody() {
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    asio::async_write(stream_, asio::buffer(kContinue),
+                      [self = this->shared_from_this()](Error error, size_t) {
+                        if (!error) self->Read();
+                      });
   }
 
   void Refuse(int status) {
@@ -130,7 +147,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   void Respond(HttpResponse response) {
     head_ = fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nX-Content-Type-Options: nosniff\r\n{}",
                         response.status, StatusText(response.status), HttpDate(), response.headers);
-    if (response.status != 304) head_ += fmt::format("Content-Length: {}\r\n", response.body.view().size());
+    // A handler may answer a HEAD without making the body, whose length is then unknown.
+    const size_t length = response.body.view().size();
+    if (response.status != 304 && (length > 0 || !head_only_))
+      head_ += fmt::format("Content-Length: {}\r\n", length);
     if (!keep_alive_) head_ += "Connection: close\r\n";
     if (keep_alive_ && http_1_0_) head_ += "Connection: keep-alive\r\n";
     head_ += "\r\n";

@@ -19,6 +19,11 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
 
   bool http_1_0() const { return version_ == 10; }
 
+  // True once, when the client is waiting to be asked for its body.
+  bool TakeExpectation() {
+    return is_header_done() && !http_1_0() && std::exchange(expects_continue_, false);
+  }
+
   // Only a proxy on this machine is believed about who the client is.
   HttpRequest TakeRequest(const std::string& peer, bool peer_is_local) {
     request_.remote_host = peer_is_local ? ForwardedAddress().value_or(peer) : peer;
@@ -52,9 +57,18 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     return error ? std::nullopt : std::optional(parsed.to_string());
   }
 
+  // A target may be a whole URL, of which the host means nothing here.
+  static std::string LocalTarget(std::string_view target) {
+    const std::string_view scheme = target.starts_with('/') ? "" : Before(target, "://");
+    if (!EqualsIgnoreCase(scheme, "http") && !EqualsIgnoreCase(scheme, "https")) return std::string(target);
+    target = After(target, "://");
+    target.remove_prefix(std::min(target.find_first_of("/?"), target.size()));
+    return std::string(target.starts_with('/') ? "" : "/").append(target);
+  }
+
   void on_request_impl(boost::beast::http::verb, Text method, Text target, int version, Error&) override {
     request_.method = method;
-    request_.target = target;
+    request_.target = LocalTarget(target);
     version_ = version;
   }
 
@@ -74,6 +88,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     if (field == Field::transfer_encoding && !EqualsIgnoreCase(value, "chunked")) {
       error = boost::beast::http::error::bad_transfer_encoding;
     }
+    if (field == Field::expect) expects_continue_ = EqualsIgnoreCase(value, "100-continue");
     if (EqualsIgnoreCase(name, "X-Real-IP")) real_ip_ = value;
     if (EqualsIgnoreCase(name, "X-Forwarded-For")) forwarded_for_ = value;
   }
@@ -95,6 +110,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   std::string forwarded_for_;
   int64_t room_for_headers_;
   int version_ = 11;
+  bool expects_continue_ = false;
 };
 
 }  // namespace korvel

@@ -31,6 +31,19 @@ TEST_F(Http, AnswersPipelinedAndPiecemealRequestsInOrder) {
   EXPECT_EQ(tab.connection.Receive().status, 0);
 }
 
+TEST_F(Http, UnderstandsTheRarerFormsOfARequest) {
+  TestConnection connection(port());
+  connection.SendRaw("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n");
+  EXPECT_EQ(connection.Receive().status, 100);
+  connection.SendRaw("a=b\r\n");
+  EXPECT_EQ(connection.Receive().status, 200);
+
+  root.Write("files/a.txt", "first");
+  EXPECT_EQ(connection.Ask("GET", "http://shop.example/files/a.txt").body, "first");
+  EXPECT_THAT(connection.Ask("GET", "HTTPS://shop.example?a=/b").body, HasSubstr("korvel-session"));
+  EXPECT_EQ(connection.Ask("HEAD", "/").Header("Content-Length"), "");
+}
+
 TEST_F(Http, RefusesMalformedAndOversizedRequestsAndHangsUp) {
   const std::string chunked = "POST /_event HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
   const std::pair<std::string, int> cases[] = {
