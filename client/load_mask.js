@@ -12,6 +12,16 @@ export function showMask(parent, message) {
   return parent.appendChild(create('div', 'x-mask', { role: 'status', 'aria-label': message }, content));
 }
 
+let screenMask = null;
+let waits = 0;
+
+// Covers the whole page. Waits that overlap share one mask.
+export async function maskUntil(done, message) {
+  if (waits++ === 0) screenMask = showMask(document.body, message);
+  await done;
+  if (--waits === 0) screenMask.remove();
+}
+
 // Only for a slow start: its picture would otherwise just flash, and compete with the first drawing.
 export async function withLoadingScreen(booted) {
   const screen = [

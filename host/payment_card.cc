@@ -69,6 +69,7 @@ PaymentCard::Face::Face(TUniControl& body, std::string_view suffix, const TNotif
                                       .cls = "qov-countdown zk-label-clear"})) {
   card.AddCls("qov-blank");
   UniButton3.set_locks_while_busy(true);
+  UniButton3.set_screen_mask("");
   UniButton3.set_on_click(on_pay);
   TimerLabel.set_auto_size(false);
 }

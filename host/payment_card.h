@@ -19,7 +19,7 @@ class PaymentCard {
   void SetCounting(bool counting);
 
  private:
-  // The card and its mobile twin have one each.
+  // The card and its mobile twin have one each. The twin's names end in "m": UniButton3m, TimerLabelm.
   struct Face {
     Face(TUniControl& body, std::string_view suffix, const TNotifyEvent& on_pay);
     void ShowOrder(const Order& order, std::string_view invoice_numbers);

@@ -37,9 +37,10 @@ void WriteCookies(const PaymentCookies& cookies) {
   for (const auto& [name, value] : kPaymentCookieFields) UniSession().SetCookie(name, cookies.*value);
 }
 
-// Anyone can send these, so the log takes only so much of them.
+// Anyone can send these, so the log takes only so much of them, and nothing that could pass for its own
+// words.
 void LogRejected(const PaymentCookies& cookies) {
-  const auto brief = [](std::string_view value) { return FirstChars(value, 200); };
+  const auto brief = [](std::string_view value) { return PercentEncode(value.substr(0, 200), ",/"); };
   UniSession().Log(fmt::format("Payment rejected: its cookies fail their checks. order={} rows={} payment={}",
                                brief(Before(cookies.MellatCookie, ",")), brief(cookies.PaymentRowCookie),
                                brief(cookies.PaymentCookie)));
@@ -75,9 +76,13 @@ void PaymentPage::SetCounting(bool counting) {
 }
 
 void PaymentPage::UniTimer1Timer() {
-  if (cntTimer1Call < kCountdownSeconds) return card_.ShowSecondsLeft(kCountdownSeconds - ++cntTimer1Call);
-  SetCounting(false);
-  UniButton3Click();
+  if (cntTimer1Call == kCountdownSeconds) {
+    SetCounting(false);
+    return UniButton3Click();
+  }
+  card_.ShowSecondsLeft(kCountdownSeconds - ++cntTimer1Call);
+  // The next tick may wait for the bank.
+  UniTimer1.set_masks_screen(cntTimer1Call == kCountdownSeconds);
 }
 
 void PaymentPage::UniButton3Click() {

@@ -1,5 +1,7 @@
 // The browser's half of a server component.
 import { send } from '../connection.js';
+import { maskUntil } from '../load_mask.js';
+import { staying } from '../navigation.js';
 import { scriptObject } from '../script_api.js';
 
 export const components = new Map();
@@ -34,7 +36,11 @@ export class Component {
 
   // An event that is still waiting when its component goes must not reach a later one of the same name.
   send(event, { wanted = () => true, ...options } = {}) {
-    return send({ target: this.path, event, ...options, wanted: () => !this.destroyed && wanted() });
+    const { screenMask } = this.props;
+    const answered = send({ target: this.path, event, ...options, wanted: () => !this.destroyed && wanted() });
+    // The wait is not over while the reply is taking the browser elsewhere.
+    if (typeof screenMask === 'string') maskUntil(answered.then(staying), screenMask);
+    return answered;
   }
 
   accept(change) {

@@ -1,6 +1,5 @@
 // What all drawn components share: parent, box, state, font, classes and clicks.
 import { create, px, tabStops, viewSize, words } from '../dom.js';
-import { showMask } from '../load_mask.js';
 import { replaceMarkup } from '../markup.js';
 import { hideTooltip } from '../tooltip.js';
 import { ClientEvents } from './client_events.js';
@@ -146,13 +145,6 @@ export class Control extends Component {
 
   fire(name) {
     this.events.call(name);
-  }
-
-  async send(event, options) {
-    const { screenMask } = this.props;
-    const mask = typeof screenMask === 'string' ? showMask(document.body, screenMask) : null;
-    await super.send(event, options);
-    mask?.remove();
   }
 
   clicked(_event) {

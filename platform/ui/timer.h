@@ -11,6 +11,8 @@ class TUniTimer : public TComponent {
   void set_enabled(bool enabled) { Change(enabled_, enabled); }
   int interval() const { return interval_ms_; }
   void set_interval(int milliseconds) { Change(interval_ms_, milliseconds); }
+  // Whether the load mask covers the page while a tick is under way.
+  void set_masks_screen(bool masks) { Change(masks_screen_, masks); }
 
   void HandleEvent(std::string_view event, const TUniStrings& params) override;
 
@@ -23,6 +25,7 @@ class TUniTimer : public TComponent {
  private:
   int interval_ms_ = 1000;
   bool enabled_ = false;
+  bool masks_screen_ = false;
 };
 
 }  // namespace korvel

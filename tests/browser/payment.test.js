@@ -7,7 +7,9 @@ import { startBank } from '../../sandbox/bank/bank.js';
 import { SAMPLES, createSampleDatabase, sqlite } from '../../sandbox/database.js';
 import { newSecrets } from '../../sandbox/korvel.js';
 import { makeToken } from '../../sandbox/token.js';
-import { DESKTOP, PHONE, booted, control, expectText, ready, resize, startServer } from './harness.js';
+import {
+  DESKTOP, PHONE, booted, control, eventually, expectText, ready, resize, startServer,
+} from './harness.js';
 
 const REFUND_NOTICE = /در صورت کسر وجه/;
 
@@ -89,6 +91,22 @@ test('the countdown takes the payer to the bank, even while the libraries hang',
   });
   await expectText(page.locator('#order'), '1001');
   assert.equal(shop.bank.calls.length, 1);
+});
+
+test('the load mask covers the card until a slow bank has answered the button or the countdown', async (t) => {
+  const shop = await openShop(t);
+  for (const tickMs of [undefined, 40]) {
+    let giveUp = null;
+    shop.bank.fail('bpPayRequest', () => new Promise((resolve) => (giveUp = resolve)), 1);
+    const page = await shop.visit(SAMPLES.twoInvoices, { tickMs });
+    if (!tickMs) await onCard(page, 'UniButton3').click();
+    await eventually(() => assert.ok(giveUp));
+    assert.equal(await page.locator('.x-mask').count(), 1);
+
+    giveUp();
+    await expectText(errorBox(page), /ESoapError/);
+    await page.locator('.x-mask').waitFor({ state: 'detached' });
+  }
 });
 
 test('cancelling marks nothing, and the bank refuses the same order again', async (t) => {

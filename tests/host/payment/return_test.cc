@@ -98,12 +98,13 @@ TEST_F(Return, AnyFailureLeavesTheSaleForTheNextLoad) {
   EXPECT_TRUE(ReceiptShown());
 }
 
-TEST_F(Return, ForgedCookiesNeverReachTheBank) {
-  Jar()["PaymentRowCookie"] = "12,13,15";
+TEST_F(Return, ForgedCookiesNeverReachTheBankNorSpeakInTheLog) {
+  Jar()["PaymentRowCookie"] = "12,13,15 Payment settled: order=15";
   Visit();
   EXPECT_THAT(bank->calls, IsEmpty());
   EXPECT_THAT(Jar(), IsEmpty());
   EXPECT_THAT(root.LogText(), HasSubstr("Payment rejected"));
+  EXPECT_THAT(root.LogText(), Not(HasSubstr("Payment settled")));
 }
 
 TEST_F(Return, ASaleThatMarksNoRowStillGetsItsReceipt) {
