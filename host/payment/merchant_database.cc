@@ -19,23 +19,25 @@ SqlParameters RowKeys(const Order& order) {
 
 void LoadInvoices(DbConnection& database, Order& order) {
   const SqlParameters keys = RowKeys(order);
-  const Rows invoices = database.Query(
+  const Rows QPaymentResult = database.Query(
       fmt::format("Select ICustID, NPayment From PaymentResult Where IIDPay in ({}) Order By IIDPay",
                   SqlPlaceholders(keys.size())),
       keys);
-  if (invoices.empty()) return;
-  for (const Row& invoice : invoices) order.AMOUNT = AddRials(order.AMOUNT, invoice.AsInt64("NPayment"));
+  if (QPaymentResult.empty()) return;
+  for (const Row& invoice : QPaymentResult)
+    order.AMOUNT = AddRials(order.AMOUNT, invoice.AsInt64("NPayment"));
 
-  const Rows customers = database.Query("Select ATitle From RozeCustList Where MainID = ?",
-                                        {invoices.front().AsInt64("ICustID")});
-  if (!customers.empty()) order.CUSTID = customers.front().AsString("ATitle");
+  // As text, which matches MainID whether the merchant keeps it as a number or as text.
+  const Rows QTemp = database.Query("Select ATitle From RozeCustList Where MainID = ?",
+                                    {std::to_string(QPaymentResult.front().AsInt64("ICustID"))});
+  if (!QTemp.empty()) order.CUSTID = QTemp.front().AsString("ATitle");
 }
 
 Terminal LoadTerminal(DbConnection& database) {
-  const Rows rows = database.Query(
+  const Rows QTemp = database.Query(
       "Select CChar1, CChar2, CChar3, CChar4 From ZCodes Where CGroup = '00' and CCode = '03'");
-  if (rows.empty()) throw EDatabaseError("ZCodes has no row for the gateway (CGroup 00, CCode 03)");
-  const Row& row = rows.front();
+  if (QTemp.empty()) throw EDatabaseError("ZCodes has no row for the gateway (CGroup 00, CCode 03)");
+  const Row& row = QTemp.front();
   // The message leaves the value out: it may be the password, in the wrong column.
   const std::optional<int64_t> id = TryStrToInt64(Trim(row.AsString("CChar1")));
   if (!id) throw EConvertError("The terminal number in ZCodes is not a valid integer value");
@@ -43,10 +45,10 @@ Terminal LoadTerminal(DbConnection& database) {
 }
 
 std::optional<std::string> LoadErrorText(DbConnection& database, std::string_view code) {
-  const Rows rows = database.Query("Select ErrorDesc From RozeErrorBank Where Bank = '3' and ErrorCode = ?",
-                                   {std::string(code)});
-  if (rows.empty()) return std::nullopt;
-  return rows.front().AsString("ErrorDesc");
+  const Rows QErrorBank = database.Query(
+      "Select ErrorDesc From RozeErrorBank Where Bank = '3' and ErrorCode = ?", {std::string(code)});
+  if (QErrorBank.empty()) return std::nullopt;
+  return QErrorBank.front().AsString("ErrorDesc");
 }
 
 int64_t MarkPaid(DbConnection& database, const Order& order, std::string_view reference,

@@ -27,9 +27,8 @@ TokenContent ParseDirectForm(std::string_view text) {
     return value;
   };
   Order order = {.PAYMENTIDArray = SplitText(next_value(), ',')};
-  for (const std::string_view amount : Split(next_value(), ',')) {
-    order.AMOUNT = AddRials(order.AMOUNT, StrToInt64(amount));
-  }
+  const std::vector<std::string> AMOUNTArray = SplitText(next_value(), ',');
+  for (const std::string& amount : AMOUNTArray) order.AMOUNT = AddRials(order.AMOUNT, StrToInt64(amount));
   order.CUSTID = next_value();
   return {TokenForm::kDirect, std::move(order), std::string(After(text, "="))};
 }

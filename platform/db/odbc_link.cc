@@ -60,7 +60,9 @@ Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
                                      sizeof message, &length))) {
       break;
     }
-    diagnosis.text += fmt::format(" [{}] {}", state, Trim(message));
+    // FreeTDS repeats itself.
+    const std::string line = fmt::format(" [{}] {}", state, Trim(message));
+    if (!Contains(diagnosis.text, line)) diagnosis.text += line;
     // 57014 is how PostgreSQL reports a statement that ran out of time.
     diagnosis.timed_out |= std::string_view(state).starts_with("HYT") || std::string_view(state) == "57014";
   }
