@@ -11,6 +11,7 @@
 #include "platform/base/escape.h"
 #include "platform/base/file.h"
 #include "platform/base/ini.h"
+#include "platform/base/log.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/settings.h"
 #include "platform/server/admin_password.h"
@@ -54,8 +55,9 @@ std::string ExceptionReport(const std::exception* error, const TUniGUISession& s
   std::string report;
   if (error) {
     // Payers do not sign in to the web server, so no session has a system user.
-    report = ReportLine("Class", ExceptionClassName(*error)) + ReportLine("Msg", error->what()) +
-             ReportLine("SysUser", "") + ReportLine("Ip", session.remote_host()) + "<br>";
+    report = ReportLine("Class", ExceptionClassName(*error)) +
+             ReportLine("Msg", WithoutStartFolder(error->what())) + ReportLine("SysUser", "") +
+             ReportLine("Ip", session.remote_host()) + "<br>";
   }
   if (const TComponent* component = session.current_component()) {
     report += ReportLine("Obj", fmt::format("{} ({})", component->name(), component->ClassName()));
@@ -110,10 +112,7 @@ void Tsm::UniGUIServerModuleCreate() {
   for (const auto& [extension, type] : kMimeTypes) MimeTable.Set(extension, type);
 }
 
-void Tsm::UniGUIServerModuleBeforeShutdown() {
-  if (const TUniGUISession* session = CurrentSession())
-    session->Log(">>> sm.UniGUIServerModuleBeforeShutdown");
-}
+void Tsm::UniGUIServerModuleBeforeShutdown() { Log(">>> sm.UniGUIServerModuleBeforeShutdown"); }
 
 void Tsm::UniGUIServerModuleHTTPCommand(std::string_view Document) {
   constexpr std::string_view kControlPanel = "/server";

@@ -1,5 +1,7 @@
 #include "host/server_pages.h"
 
+#include <fmt/core.h>
+
 #include "platform/base/escape.h"
 #include "platform/base/text.h"
 
@@ -56,17 +58,21 @@ h1, h2, .lead { margin: 0 }
 <p>O que você deseja fazer ?</p>
 <a class="help-actions" href="" onclick="location.reload(); return false">Reiniciar o Sistema</a>
 <a class="help-actions" href="" onclick="history.back(); return false">Ir para página anterior</a>
-<a class="help-actions" href="{framework_url}">Ir para página do Pellith</a>
+{framework_link}
 </div>
 </body>
 </html>
 )html";
 
+constexpr char kFrameworkLink[] = R"(<a class="help-actions" href="{}">Ir para página do Pellith</a>)";
+
 }  // namespace
 
 ServerPages MakeServerPages(std::string_view framework_url) {
+  const std::string link =
+      framework_url.empty() ? "" : fmt::format(kFrameworkLink, EscapeHtml(framework_url));
   return {.ExceptionTemplate = kExceptionPage,
-          .TerminateTemplate = ReplaceAll(kSessionEndPage, "{framework_url}", EscapeHtml(framework_url))};
+          .TerminateTemplate = ReplaceAll(kSessionEndPage, "{framework_link}", link)};
 }
 
 }  // namespace korvel

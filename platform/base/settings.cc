@@ -23,6 +23,10 @@ std::string FilesFolder() { return start_folder + "files/"; }
 
 std::string ConfigFilePath() { return FilesFolder() + "Korvel_cfg.ini"; }
 
+std::string WithoutStartFolder(std::string_view message) {
+  return start_folder == "/" ? std::string(message) : ReplaceAll(message, start_folder, "");
+}
+
 std::string Setting(std::string_view key, std::string_view fallback) {
   const char* variable = std::getenv(("KORVEL_" + AsciiUpper(key)).c_str());
   const std::string value = variable ? variable : LoadIni(ConfigFilePath())->ReadString("Deployment", key);

@@ -1,6 +1,7 @@
 #include "platform/server/server_module.h"
 
 #include "platform/base/escape.h"
+#include "platform/base/settings.h"
 #include "platform/base/text.h"
 
 namespace korvel {
@@ -42,7 +43,8 @@ TUniGUIServerModule::~TUniGUIServerModule() { instance = nullptr; }
 
 std::string FillServerPage(std::string_view page, std::string_view message) {
   // The empty address is the page's own, with its parameters and under any proxy prefix.
-  return ReplaceAll(ReplaceAll(page, "[###url###]", ""), "[###message###]", EscapeHtml(message));
+  return ReplaceAll(ReplaceAll(page, "[###url###]", ""), "[###message###]",
+                    EscapeHtml(WithoutStartFolder(message)));
 }
 
 }  // namespace korvel

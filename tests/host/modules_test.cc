@@ -69,13 +69,13 @@ TEST_F(Modules, AConfigurationThatCannotBeWrittenIsReportedAndTheStartGoesOn) {
   EXPECT_THAT(session.root.LogText(), HasSubstr("error: Pellith defaul CFG file!"));
 }
 
-TEST_F(Modules, AnExceptionIsLoggedAndShownWithItsValuesEscaped) {
+TEST_F(Modules, AnExceptionIsLoggedAndShownWithItsValuesEscapedAndWithoutTheStartFolder) {
   const std::string report =
       "<strong>Class:</strong> EConvertError<br><strong>Msg:</strong> &lt;img src=x&gt;<br>"
       "<strong>SysUser:</strong> <br><strong>Ip:</strong> 192.0.2.1<br><br>"
       "<strong>Obj:</strong> btnFail (TUniButton)<br><strong>Form:</strong> MainForm<br>";
   StartServer();
-  EXPECT_THAT(Raise(EConvertError("<img src=x>")), HasSubstr(report + "<br><hr>Call us"));
+  EXPECT_THAT(Raise(EConvertError(StartFolder() + "<img src=x>")), HasSubstr(report + "<br><hr>Call us"));
   EXPECT_THAT(session.root.LogText(), HasSubstr(report));
   EXPECT_THAT(session.Commands("message"), IsEmpty());
   EXPECT_FALSE(UniSession().AlertDisabled);
@@ -85,8 +85,8 @@ TEST_F(Modules, ThePlatformsOwnExceptionsGetNoReport) {
   StartServer();
   EXPECT_EQ(Raise(EAbort()), "{}");
   EXPECT_EQ(Raise(UniErrorException("Plain")), R"({"commands":[["message","Plain"]]})");
-  EXPECT_THAT(Raise(EUniSessionException("<Fatal>")),
-              testing::AllOf(HasSubstr("Ocorreu um problema"), HasSubstr("&lt;Fatal&gt;")));
+  EXPECT_THAT(Raise(EUniSessionException(FilesFolder() + "<Fatal>")),
+              testing::AllOf(HasSubstr("Ocorreu um problema"), HasSubstr(">files/&lt;Fatal&gt;")));
   EXPECT_THAT(session.root.LogText(), Not(HasSubstr("<strong>")));
 }
 

@@ -3,13 +3,16 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:https';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { text } from 'node:stream/consumers';
 import { test } from 'node:test';
 
-import { BUILD, readLog } from '../../sandbox/korvel.js';
+import { SAMPLES, createSampleDatabase } from '../../sandbox/database.js';
+import { BUILD, newSecrets, readLog } from '../../sandbox/korvel.js';
 import { Payer } from '../../sandbox/payer.js';
+import { makeToken } from '../../sandbox/token.js';
 
 const KORVEL = join(BUILD, 'korvel');
 
@@ -19,6 +22,13 @@ function makeRoot(t, config = 'app_port=0') {
   mkdirSync(join(root, 'files'));
   writeFileSync(join(root, 'files/Korvel_cfg.ini'), `[App]\n${config}\n`);
   return root;
+}
+
+function makeCertificate(folder) {
+  const request = 'req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1';
+  const args = `${request} -out cert.pem -keyout key.pem`.split(' ');
+  execFileSync('openssl', args, { cwd: folder, stdio: 'ignore' });
+  return { cert: readFileSync(join(folder, 'cert.pem')), key: readFileSync(join(folder, 'key.pem')) };
 }
 
 // `stop` gives the exit code and what the program has complained of.
@@ -43,7 +53,7 @@ test('names the missing settings, serves all the same, and ends its sessions on 
   const { code, complaints } = await stop();
   assert.equal(code, 0);
   assert.match(complaints, /: cookie_secret, token_multiplier, token_addend\n.*db_server/);
-  assert.match(readLog(root), />>> mm\.UniGUIMainModuleDestroy/);
+  assert.match(readLog(root), />>> sm\.UniGUIServerModuleBeforeShutdown\n.*>>> mm\.UniGUIMainModuleDestroy/);
 });
 
 test('sessions that start together leave the configuration whole', async (t) => {
@@ -80,12 +90,31 @@ test('sessions that start together, and the control panel, leave every page a wh
 
 test('speaks HTTPS when the start folder holds a certificate and its key', async (t) => {
   const root = makeRoot(t);
-  const request = 'req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1';
-  execFileSync('openssl', `${request} -out cert.pem -keyout key.pem`.split(' '), { cwd: root, stdio: 'ignore' });
+  const { cert } = makeCertificate(root);
 
   const { url } = await start(t, root);
   assert.match(url, /^https:/);
-  await new Payer({ ca: readFileSync(join(root, 'cert.pem')) }).open(url);
+  await new Payer({ ca: cert }).open(url);
+});
+
+test('tells nothing to a gateway whose certificate nobody vouches for', async (t) => {
+  const folder = makeRoot(t);
+  let requests = 0;
+  const impostor = createServer(makeCertificate(folder), (_, response) => response.end(String(++requests)));
+  await once(impostor.listen(0, '127.0.0.1'), 'listening');
+  t.after(() => impostor.close());
+  const settings = {
+    ...newSecrets(),
+    ...createSampleDatabase(join(folder, 'shop.db'), { callbackUrl: 'https://shop.example/' }),
+    gateway_url: `https://127.0.0.1:${impostor.address().port}`,
+  };
+  const lines = Object.entries(settings).map((entry) => entry.join('='));
+  const { url } = await start(t, makeRoot(t, ['app_port=0', '[Deployment]', ...lines].join('\n')));
+
+  const page = await new Payer().open(`${url}?Token=${makeToken(SAMPLES.twoInvoices, settings)}`);
+  await page.clickPay();
+  assert.match(page.received, /ESoapError.*certificate/);
+  assert.equal(requests, 0);
 });
 
 test('says why it cannot start', async (t) => {
