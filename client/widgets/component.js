@@ -37,7 +37,8 @@ export class Component {
   // An event that is still waiting when its component goes must not reach a later one of the same name.
   send(event, { wanted = () => true, ...options } = {}) {
     const { screenMask } = this.props;
-    const answered = send({ target: this.path, event, ...options, wanted: () => !this.destroyed && wanted() });
+    const stillWanted = () => !this.destroyed && wanted();
+    const answered = send({ target: this.path, event, ...options, wanted: stillWanted });
     // The wait is not over while the reply is taking the browser elsewhere.
     if (typeof screenMask === 'string') maskUntil(answered.then(staying), screenMask);
     return answered;

@@ -93,7 +93,7 @@ test('the countdown takes the payer to the bank, even while the libraries hang',
   assert.equal(shop.bank.calls.length, 1);
 });
 
-test('the load mask covers the card until a slow bank has answered the button or the countdown', async (t) => {
+test('the load mask covers the card until a slow bank answers the button or the countdown', async (t) => {
   const shop = await openShop(t);
   for (const tickMs of [undefined, 40]) {
     let giveUp = null;
