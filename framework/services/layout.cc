@@ -17,6 +17,8 @@ namespace korvel {
 namespace {
 
 constexpr int kF12Key = 123;
+// Every resize protects the form again, and a browser can send any number of them.
+constexpr size_t kMostMonitoredKeys = 4;
 constexpr int kFloatingButtonMargin = 20;
 // Up to this height the side menu has no room for the user's picture.
 constexpr int kHighestLowScreen = 500;
@@ -76,7 +78,7 @@ void tdm_zk::zk_ProtectForm(TComponent& sender) {
   if (!form) return;
   MonitoredKeys keys = {
       .Keys = form->monitored_keys().Keys, .Enabled = true, .KeyHandleAll = true, .KeyEnableAll = false};
-  keys.Keys.emplace_back();
+  if (keys.Keys.size() < kMostMonitoredKeys) keys.Keys.emplace_back();
   keys.Keys.front() = {.KeyStart = kF12Key, .KeyEnd = kF12Key, .HandleBrowser = false};
   form->set_monitored_keys(keys);
   form->set_key_preview(true);

@@ -139,8 +139,14 @@ void TUniGUISession::RunEventsUntil(const std::function<bool()>& done) {
   if (waiting_handlers_ == kMaxWaitingHandlers) throw EUniSessionException("Too many nested dialogs");
   ++waiting_handlers_;
   const ScopeExit leave([this] { --waiting_handlers_; });
+  const int known_to_waiting_handlers = last_id();
   // A posted action may end the wait, so they run before each look at `done`.
-  for (RunPosted(); !done(); RunPosted()) Dispatch(channel_.ReplyAndWait(FinishReply()));
+  for (RunPosted(); !done(); RunPosted()) {
+    Reply reply = FinishReply();
+    // The wait lasts as long as the browser likes, so what comes and goes during it must not pile up.
+    DeleteFreedComponents(known_to_waiting_handlers);
+    Dispatch(channel_.ReplyAndWait(std::move(reply)));
+  }
 }
 
 void TUniGUISession::Synchronize() {

@@ -76,7 +76,7 @@ class TComponent {
   TComponent& Insert(std::unique_ptr<TComponent> component);
 
   // Takes the component, with all that it owns, out of the session. Handles to it read as null at once;
-  // its memory stays until no handler of the session is running, so plain pointers on the stack are safe.
+  // its memory outlasts every running handler that could know it, so plain pointers on the stack are safe.
   void Free();
   bool freed() const { return freed_; }
 

@@ -56,6 +56,10 @@ void Page::Bury(std::unique_ptr<TComponent> component) {
   graveyard_.push_back(std::move(component));
 }
 
+void Page::DeleteFreedComponents(int kept_up_to) {
+  std::erase_if(graveyard_, [kept_up_to](const auto& component) { return component->id() > kept_up_to; });
+}
+
 JsonList Page::TakeChanges() {
   JsonList changes;
   for (TComponent* component : std::exchange(touched_, {})) {

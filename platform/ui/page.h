@@ -68,8 +68,10 @@ class Page {
   void RunPosted();
   // The JSON of everything since the last call.
   std::string TakeReply();
-  // Only while no handler is on the stack.
-  void DeleteFreedComponents() { graveyard_.clear(); }
+  // Of the youngest component.
+  int last_id() const { return last_id_; }
+  // Keeps those up to that id, which a handler on the stack may still point to.
+  void DeleteFreedComponents(int kept_up_to = 0);
 
  private:
   friend class TComponent;

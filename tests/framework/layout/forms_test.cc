@@ -42,6 +42,16 @@ TEST(FormBox, FollowsHintAndScreen) {
 
 using Forms = LayoutTest;
 
+TEST_F(Forms, EachProtectionAddsAMonitoredKeyUpToABound) {
+  auto& dialog = UniApplication().Own<TUniForm>();
+  const auto keys_after = [&](int calls) {
+    while (calls-- > 0) dm_zk()->zk_ProtectForm(dialog);
+    return dialog.monitored_keys().Keys.size();
+  };
+  EXPECT_EQ(keys_after(2), 2u);
+  EXPECT_LT(keys_after(100), 10u);
+}
+
 TEST_F(Forms, ADialogIsPreparedAndKeepsItsFirstSize) {
   State().RTL = true;
   auto& dialog = UniApplication().Own<TUniForm>("frmAsk");

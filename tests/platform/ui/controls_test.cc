@@ -136,6 +136,24 @@ TEST_F(Controls, AWaitingHandlerGoesOnWhenItsDialogCloses) {
   EXPECT_THROW(session.Click(open), SessionUnwind);
 }
 
+TEST_F(Controls, WhatComesAndGoesWhileAHandlerWaitsDoesNotPileUp) {
+  const auto token = std::make_shared<int>();
+  long most_holders = 0;
+  auto& churn = form().Add<TUniButton>({.name = "churn"});
+  churn.set_on_click([&](TComponent&) {
+    most_holders = std::max(most_holders, token.use_count());
+    auto& passing = form().Add<TUniButton>({});
+    passing.set_on_click([token](TComponent&) {});
+    passing.Free();
+  });
+  auto& open = form().Add<TUniButton>({.name = "open"});
+  open.set_on_click([](TComponent&) { UniApplication().Own<TUniForm>().ShowModal(); });
+
+  for (int i = 0; i < 3; ++i) session.WillAnswer({churn.Path(), "click"});
+  EXPECT_THROW(session.Click(open), SessionUnwind);
+  EXPECT_EQ(most_holders, 1);
+}
+
 TEST_F(Controls, AnExceptionIsShownAndTheSessionGoesOn) {
   auto& button = form().Add<TUniButton>({});
   button.set_on_click([](TComponent&) { throw EAbort(); });
