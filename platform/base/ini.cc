@@ -59,7 +59,9 @@ void SetKey(std::vector<std::string>& lines, const IniEntry& entry) {
 std::string WithKeys(std::string_view text, const std::vector<IniEntry>& entries) {
   const std::string_view line_break = Contains(text, "\r\n") ? "\r\n" : "\n";
   std::vector<std::string> lines;
-  for (const std::string_view line : Split(text, '\n')) lines.push_back(RemoveAll(line, "\r"));
+  for (const std::string_view line : Split(text, '\n')) {
+    lines.emplace_back(line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0)));
+  }
   if (lines.back().empty()) lines.pop_back();
   for (const IniEntry& entry : entries) SetKey(lines, entry);
   return fmt::format("{}{}", fmt::join(lines, line_break), line_break);
