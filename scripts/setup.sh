@@ -3,6 +3,7 @@
 #   setup.sh [run]  to build Korvel and start it with the sandbox
 #   setup.sh bench  the same, and what the benchmark needs
 #   setup.sh test   the same, and what the tests need
+#   setup.sh fuzz   to build and run the fuzzers
 #   setup.sh npm    the npm packages only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,8 @@ BENCH_PACKAGES=(chromium:chromium nginx-light)
 TEST_PACKAGES=(
   chromium:chromium clang-format:clang-format git:git openssl:openssl nginx-light postgresql odbc-postgresql
 )
+# Debian's default clang cannot compile libstdc++'s <ranges>. llvm-19 puts names into the stack traces.
+FUZZ_PACKAGES=(clang-19 libclang-rt-19-dev llvm-19)
 
 is_installed() {
   if [[ $1 == *:* ]]; then
@@ -53,7 +56,8 @@ case ${1:-run} in
   run) install_debian_packages "${RUN_PACKAGES[@]}" ;;
   bench) install_debian_packages "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" ;;
   test) install_debian_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" ;;
+  fuzz) install_debian_packages "${RUN_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" ;;
   npm) ;;
-  *) echo "usage: $0 run|bench|test|npm" >&2 && exit 2 ;;
+  *) echo "usage: $0 run|bench|test|fuzz|npm" >&2 && exit 2 ;;
 esac
 install_npm_packages

@@ -14,7 +14,7 @@ namespace korvel {
 namespace {
 
 constexpr int kMenuWidth = 260;
-constexpr TFont kTitleFont = {.height = 16, .style = fsBold};
+const TFont kTitleFont = {.height = 16, .style = fsBold};
 
 void AddTitle(TUniControl& parent, std::string_view caption) {
   parent.Add<TUniLabel>(
