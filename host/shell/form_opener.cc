@@ -28,6 +28,7 @@ namespace {
 
 constexpr std::string_view kBasicRegisterClass = "TfrmCadBasics";
 constexpr int kDefaultTabLimit = 5;
+constexpr int kMostCopiesOfForm = 8;
 
 int PageCount() { return State().oPgGeneral ? State().oPgGeneral->PageCount() : 0; }
 
@@ -53,6 +54,13 @@ TUniFrame* FindFrameIn(const TUniControl& parent, std::string_view name) {
 void ListFrameInParent(const TUniControl& frame) {
   const std::string entry = fmt::format(";{} ", frame.name());
   if (!Contains(State().varC_FormsInParent, entry)) State().varC_FormsInParent += entry;
+}
+
+// The limit on tabs does not hold for these forms, and a browser can repeat the click that opens one.
+void RequireRoomForCopy(const RegisteredClass& form_class) {
+  const auto copies =
+      std::ranges::count(UniApplication().Components(), form_class.name, &TComponent::ClassName);
+  if (copies >= kMostCopiesOfForm) throw Exception("Too many copies of this form are open");
 }
 
 void ShowNewestTabs() {
@@ -171,6 +179,8 @@ void FormOpener::OpenClass(const RegisteredClass& found) {
       return dm_zk()->zk_ShowSweetAlertSimple(State().MSG_BUGERROR_WITHOUT_PARENT_TO_SHOW);
     }
     AddSheet();
+  } else if (!found.is_frame) {
+    RequireRoomForCopy(found);
   }
   dm_zk()->zk_ScreenUpdate(true);
   Finish(found.is_frame ? OpenFrame(found) : modal ? OpenModalForm(found) : OpenForm(found));
