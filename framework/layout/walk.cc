@@ -8,8 +8,11 @@ namespace korvel {
 namespace {
 
 TUniControl* AsWalked(TComponent& component) {
-  const std::string_view kind = component.ClassName();
-  return Contains(kind, "TAction") || Contains(kind, "THelp") ? nullptr : component.As<TUniControl>();
+  static constinit ClassMemo memo;
+  const bool skipped = memo.Answer(typeid(component), [&component] {
+    return Contains(component.ClassName(), "TAction") || Contains(component.ClassName(), "THelp");
+  });
+  return skipped ? nullptr : component.As<TUniControl>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/base/error.h"
 #include "platform/base/escape.h"
 #include "platform/base/file.h"
+#include "platform/base/folder_check.h"
 #include "platform/base/settings.h"
 #include "platform/server/session.h"
 #include "platform/ui/transfer_settings.h"
@@ -58,17 +59,25 @@ void zk_GetClientInfo() {
   state.vUSer_SO = client.OSType;
 }
 
+void CreateCustomerFolders(const AppPaths& paths) {
+  static FolderCheck check;
+  check.Run({paths.APP_PATH_COMPANY, paths.APP_PATH_DATA}, [&paths] {
+    for (const auto& [field, path] : kCustomerFolders) {
+      // The customer's folder comes into being with the first one below it.
+      if (!path.empty()) CreateFolders(paths.*field);
+    }
+    return true;
+  });
+}
+
 void zk_SetAppPaths(bool create, std::string_view document) {
   if (!IsPlainFileName(document)) {
     throw EInOutError(fmt::format("The setting customer_document is no folder name: {}", document));
   }
   const std::string company = fmt::format("{}{}/", FilesFolder(), document);
   AppPaths& paths = State();
-  for (const auto& [field, path] : kCustomerFolders) {
-    paths.*field = fmt::format("{}{}", company, path);
-    // The customer's folder comes into being with the first one below it.
-    if (create && !path.empty()) CreateFolders(paths.*field);
-  }
+  for (const auto& [field, path] : kCustomerFolders) paths.*field = fmt::format("{}{}", company, path);
+  if (create) CreateCustomerFolders(paths);
 }
 
 }  // namespace

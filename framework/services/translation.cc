@@ -8,6 +8,7 @@
 #include "framework/text/hint.h"
 #include "platform/base/escape.h"
 #include "platform/base/file.h"
+#include "platform/base/folder_check.h"
 #include "platform/base/ini.h"
 #include "platform/base/settings.h"
 #include "platform/base/shared_file.h"
@@ -105,10 +106,15 @@ class Translator {
 };
 
 void EnsureLanguageFolders(const std::string& root) {
-  for (const std::string_view code : LANGUAGE_CODES) {
-    const std::string folder = std::string(root).append(code);
-    if (!DirectoryExists(folder)) dm_zk()->zk_ForceDirectories(folder);
-  }
+  static FolderCheck check;
+  check.Run({root}, [&root] {
+    bool all_there = true;
+    for (const std::string_view code : LANGUAGE_CODES) {
+      const std::string folder = std::string(root).append(code);
+      if (!DirectoryExists(folder)) all_there &= dm_zk()->zk_ForceDirectories(folder);
+    }
+    return all_there;
+  });
 }
 
 // Null when there is no such file.

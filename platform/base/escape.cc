@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -10,12 +11,16 @@ namespace {
 
 // Backslash escapes, which scripts and JSON share.
 void AppendEscaped(std::string& out, std::string_view text, char quote) {
-  size_t plain_from = 0;
-  for (size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if (c != quote && c != '\\' && static_cast<unsigned char>(c) >= ' ') continue;
-    out.append(text.substr(plain_from, at - plain_from)).push_back('\\');
-    plain_from = at + 1;
+  const auto is_special = [quote](char c) {
+    return c == quote || c == '\\' || static_cast<unsigned char>(c) < ' ';
+  };
+  while (true) {
+    const size_t plain = std::find_if(text.begin(), text.end(), is_special) - text.begin();
+    out.append(text.data(), plain);
+    if (plain == text.size()) return;
+    const char c = text[plain];
+    text.remove_prefix(plain + 1);
+    out += '\\';
     if (c == '\n') {
       out += 'n';
     } else if (c == '\r') {
@@ -26,7 +31,6 @@ void AppendEscaped(std::string& out, std::string_view text, char quote) {
       out += fmt::format("u{:04x}", static_cast<int>(c));
     }
   }
-  out.append(text.substr(plain_from));
 }
 
 std::string_view HtmlEntity(char c) {

@@ -18,6 +18,10 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 std::string LastError() { return std::generic_category().message(errno); }
 
+int64_t ModifiedAt(const struct stat& status) {
+  return status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
 bool WriteDurably(int descriptor, std::string_view content) {
   const File file(fdopen(descriptor, "w"), &std::fclose);
   return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
@@ -29,13 +33,14 @@ bool WriteDurably(int descriptor, std::string_view content) {
 std::optional<FileStamp> StampOf(const std::string& path) {
   struct stat status;
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return FileStamp{status.st_ino, status.st_size,
-                   status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+  return FileStamp{status.st_ino, status.st_size, ModifiedAt(status)};
 }
 
-bool DirectoryExists(const std::string& path) {
+std::optional<FileStamp> FolderStampOf(const std::string& path) {
   struct stat status;
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+  // The links count the sub-folders, and so show a change that falls within one step of the clock.
+  return FileStamp{status.st_ino, static_cast<int64_t>(status.st_nlink), ModifiedAt(status)};
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -17,9 +17,11 @@ struct FileStamp {
 
 // Nothing unless the path is a regular file.
 std::optional<FileStamp> StampOf(const std::string& path);
+// Nothing unless the path is a folder. Differs whenever that gained or lost an entry.
+std::optional<FileStamp> FolderStampOf(const std::string& path);
 
 inline bool FileExists(const std::string& path) { return StampOf(path).has_value(); }
-bool DirectoryExists(const std::string& path);
+inline bool DirectoryExists(const std::string& path) { return FolderStampOf(path).has_value(); }
 
 // Whether the text names one entry of a folder, so that it cannot lead out of it.
 bool IsPlainFileName(std::string_view name);

@@ -1,10 +1,12 @@
 #include "platform/server/program.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -24,6 +26,16 @@ void RaiseFileLimit() {
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
   }
+}
+
+void TuneAllocator() {
+#ifdef __GLIBC__
+  // Else a thread's heap grows page by page, with a system call for each, and gives back at once what the
+  // next query needs again. The pad is only address space until it is used.
+  mallopt(M_TOP_PAD, 64 << 20);
+  // With fewer heaps, what a closed session leaves in one is sooner used by another thread.
+  mallopt(M_ARENA_MAX, static_cast<int>(std::thread::hardware_concurrency()));
+#endif
 }
 
 // Before any thread starts, so that all inherit the mask and only sigwait() sees the signals.
@@ -65,6 +77,7 @@ void Announce(const ListenOptions& http, int port) {
 void Serve(const StartUpStep& prepare) {
   const sigset_t stop_signals = BlockStopSignals();
   RaiseFileLimit();
+  TuneAllocator();
   if (!DirectoryExists(StartFolder())) throw Exception(fmt::format("There is no folder {}", StartFolder()));
   OpenLog(StartFolder() + "log");
 

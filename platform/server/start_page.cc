@@ -38,6 +38,11 @@ std::string Versioned(std::string_view address) {
   return stamp ? fmt::format("{}?v={}", address, VersionOf(*stamp)) : std::string(address);
 }
 
+std::string FontPreload(std::string_view address) {
+  if (!StampAt(address)) return "";
+  return fmt::format("<link rel=\"preload\" as=\"font\" crossorigin href=\"{}\">\n", EscapeHtml(address));
+}
+
 std::string HeadLines(const TUniGUIServerModule& server) {
   // Without an icon of its own the browser would ask the site's root for one.
   std::string lines = fmt::format(
@@ -48,8 +53,9 @@ std::string HeadLines(const TUniGUIServerModule& server) {
       Versioned("files/client/pellith.css"), Versioned("files/client/pellith.js"));
   // The style sheets declare the faces, and of a face's formats a browser fetches only the best.
   for (const std::string& file : server.CustomFiles) {
-    if (!file.ends_with(".woff2") || !StampAt(file)) continue;
-    lines += fmt::format("<link rel=\"preload\" as=\"font\" crossorigin href=\"{}\">\n", EscapeHtml(file));
+    if (!file.ends_with(".woff2")) continue;
+    // The bold face would else be asked for only after the first drawing, and that text would change late.
+    lines += FontPreload(file) + FontPreload(ReplaceAll(file, ".woff2", "-Bold.woff2"));
   }
   return lines;
 }

@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "platform/ui/class_memo.h"
 #include "platform/ui/handle.h"
 #include "platform/ui/strings.h"
 
@@ -31,15 +34,21 @@ class TComponent {
 
   template <typename T>
   T* As() {
-    return dynamic_cast<T*>(this);
+    return const_cast<T*>(std::as_const(*this).As<T>());
   }
   template <typename T>
   const T* As() const {
-    return dynamic_cast<const T*>(this);
+    if (!Is<T>()) return nullptr;
+    if constexpr (std::is_base_of_v<TComponent, T>) {
+      return static_cast<const T*>(this);
+    } else {
+      return dynamic_cast<const T*>(this);
+    }
   }
   template <typename T>
   bool Is() const {
-    return As<T>() != nullptr;
+    static constinit ClassMemo memo;
+    return memo.Answer(typeid(*this), [this] { return dynamic_cast<const T*>(this) != nullptr; });
   }
 
   const std::string& name() const { return name_; }

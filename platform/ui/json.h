@@ -14,15 +14,18 @@ class JsonList {
  public:
   JsonList& Add(std::string_view json);
   JsonList& Member(std::string_view key, std::string_view json);
-  JsonList& Text(std::string_view key, std::string_view text) { return Member(key, JsonString(text)); }
+  JsonList& Text(std::string_view key, std::string_view text);
   JsonList& Number(std::string_view key, int64_t number) { return Member(key, std::to_string(number)); }
   JsonList& Flag(std::string_view key, bool flag) { return Member(key, flag ? "true" : "false"); }
 
   bool empty() const { return text_.empty(); }
-  std::string AsObject() const { return '{' + text_ + '}'; }
-  std::string AsArray() const { return '[' + text_ + ']'; }
+  std::string AsObject() const { return Enclosed('{', '}'); }
+  std::string AsArray() const { return Enclosed('[', ']'); }
 
  private:
+  void StartMember(std::string_view key);
+  std::string Enclosed(char opening, char closing) const;
+
   std::string text_;
 };
 

@@ -12,6 +12,9 @@ uint64_t Fingerprint(std::string_view text) { return text.empty() ? 0 : std::has
 }  // namespace
 
 bool PropertyWriter::Differs(uint64_t fingerprint) {
+  // Room for any widget's properties; the page gives back what is left.
+  constexpr size_t kFirstCapacity = 48;
+  if (sent_.empty()) sent_.reserve(kFirstCapacity);
   if (slot_ == sent_.size()) sent_.push_back(0);
   return std::exchange(sent_[slot_++], fingerprint) != fingerprint;
 }
