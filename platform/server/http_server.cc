@@ -37,6 +37,12 @@ asio::ssl::context MakeTlsContext(const TlsFiles& files) {
   return tls;
 }
 
+// One thread can read for all the sessions that a server holds, and takes many requests at each waking,
+// where several would each be woken for one. Only TLS gives them enough to compute.
+size_t IoThreadCount(const ListenOptions& options) {
+  return options.tls ? std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u) : 1;
+}
+
 // One thread with an event loop of its own, so that I/O threads never contend.
 class IoThread {
  public:
@@ -71,7 +77,7 @@ class HttpServer::Listener {
  public:
   Listener(const ListenOptions& options, RequestHandler handler)
       : context_{options.limits, std::move(handler)},
-        threads_(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)),
+        threads_(IoThreadCount(options)),
         acceptor_(threads_.front().loop()),
         pause_(threads_.front().loop()) {
     if (options.tls) tls_ = MakeTlsContext(*options.tls);
