@@ -67,12 +67,13 @@ std::string WithKeys(std::string_view text, const std::vector<IniEntry>& entries
   return fmt::format("{}{}", fmt::join(lines, line_break), line_break);
 }
 
-// UTF-16 has to be converted. Other bytes are left alone, so that a comment in a legacy code page survives.
+// Without a byte-order mark the bytes are left alone, so that a comment in a legacy code page survives.
 std::string ReadForEditing(const std::string& path) {
   if (!FileExists(path)) return "";
   const std::string bytes = ReadFile(path);
-  if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
-  return bytes.starts_with('\xFF') || bytes.starts_with('\xFE') ? DecodeTextFile(bytes) : bytes;
+  const bool marked =
+      bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with('\xFF') || bytes.starts_with('\xFE');
+  return marked ? DecodeTextFile(bytes) : bytes;
 }
 
 }  // namespace
