@@ -9,7 +9,7 @@ import { memory } from './rows/memory.js';
 import { paint } from './rows/paint.js';
 import { Shop } from './shop.js';
 
-// A row has a `title`, a `target`, and `measure(shop)`, which gives {figure, met} or throws on a wrong answer.
+// A row has a `title`, a `target` and `measure(shop)`, which gives {figure, met} or throws on a wrong answer.
 const ROWS = { open, tick, memory, crowd, hang, paint };
 const LONGEST_ROW_S = 240;
 

@@ -44,8 +44,8 @@ export class Visitor extends Payer {
     super();
     const { host, origin, port } = new URL(link);
     this.#connection = new Connection(port);
-    this.#eventHead =
-      lines('POST /_event HTTP/1.1', `Host: ${host}`, `Origin: ${origin}`, `Referer: ${link}`) + EVENT_HEADERS;
+    const start = lines('POST /_event HTTP/1.1', `Host: ${host}`, `Origin: ${origin}`, `Referer: ${link}`);
+    this.#eventHead = start + EVENT_HEADERS;
   }
 
   // Loads the page and no more.

@@ -48,8 +48,10 @@ function againstNginx(title, mostTimes, korvelCost) {
     }
     const [korvel, baseline] = [median(ours), median(theirs)];
     const times = korvel / baseline;
-    const figure = `${times.toFixed(1)} times: ${korvel.toFixed(0)} µs of CPU, nginx ${baseline.toFixed(1)} µs`;
-    return { figure, met: times <= mostTimes };
+    return {
+      figure: `${times.toFixed(1)} times: ${korvel.toFixed(0)} µs of CPU, nginx ${baseline.toFixed(1)} µs`,
+      met: times <= mostTimes,
+    };
   }
   return { title, target: `at most ${mostTimes} times nginx's request`, measure };
 }

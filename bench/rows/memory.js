@@ -1,6 +1,6 @@
 // What an open card holds, and whether a closed one leaves anything behind.
 import { forEach, repeat } from '../load.js';
-import { residentKilobytes } from '../meters.js';
+import { median, residentKilobytes } from '../meters.js';
 import { Visitor } from '../visitor.js';
 
 const MOST_KILOBYTES = 64;
@@ -24,8 +24,9 @@ async function bytesLeftPerCard({ korvel, link }) {
     await openAndClose(link, BATCH);
     readings.push(await residentKilobytes(korvel.pid));
   }
-  const [first, last] = [readings[0], readings.at(-1)];
-  return { first, last, bytesLeft: ((last - first) * 1024) / ((BATCHES - 1) * BATCH) };
+  // A leak shows in every batch; the pools of threads and connections grow in a few, until they suffice.
+  const usualGrowth = median(readings.slice(1).map((reading, batch) => reading - readings[batch]));
+  return { readings, bytesLeft: (usualGrowth * 1024) / BATCH };
 }
 
 async function kilobytesPerCard({ korvel, link }) {
@@ -40,11 +41,11 @@ export const memory = {
   target: `at most ${MOST_KILOBYTES} KB; flat over 100,000`,
   async measure(shop) {
     // In this order: a leak could hide in the memory that thousands of cards have given back.
-    const { first, last, bytesLeft } = await bytesLeftPerCard(shop);
+    const { readings, bytesLeft } = await bytesLeftPerCard(shop);
     const kilobytes = await kilobytesPerCard(shop);
-    const megabytes = (reading) => `${(reading / 1024).toFixed(1)} MB`;
+    const megabytes = [0, 4, 9].map((batch) => (readings[batch] / 1024).toFixed(1)).join(', ');
     return {
-      figure: `${kilobytes.toFixed(1)} KB; ${megabytes(first)} after 10,000, ${megabytes(last)} after 100,000`,
+      figure: `${kilobytes.toFixed(1)} KB; ${megabytes} MB after 10, 50, 100 thousand`,
       met: kilobytes <= MOST_KILOBYTES && bytesLeft <= MOST_BYTES_LEFT,
     };
   },
