@@ -60,9 +60,21 @@ async function firstDrawing() {
   await Promise.race([Promise.all([document.fonts.ready, ...pictures]), delay(LONGEST_HEAD_START_MS)]);
 }
 
+// A font service has nothing to add to a family that the page brings along, and may not even know it.
+function asksForOwnFont(link) {
+  const family = new URL(link.getAttribute('href'), location.href).searchParams.get('family')?.split(':')[0];
+  return [...document.fonts].some((face) => face.family.replaceAll('"', '') === family);
+}
+
+function metaLines() {
+  const { content } = create('template', '', { innerHTML: config.meta ?? '' });
+  for (const link of content.querySelectorAll('link[rel=stylesheet]')) link.disabled = asksForOwnFont(link);
+  return content;
+}
+
 // Before the window has loaded, a silent outside host would keep it from doing so.
 function addMetaLines() {
-  const add = () => document.head.insertAdjacentHTML('beforeend', config.meta ?? '');
+  const add = () => document.head.append(metaLines());
   if (document.readyState === 'complete') add();
   else addEventListener('load', add);
 }

@@ -104,7 +104,8 @@ test('the page works while the font host never answers', async (t) => {
   let asked;
   const fontRequest = new Promise((resolve) => (asked = resolve));
   const prepare = (page) => page.route('https://fonts.googleapis.com/**', asked);
-  const page = await gallery.open(t, '?page=dialogs', { prepare });
+  const outsideFont = useServer({ config: '[Font]\napp_font=Noto Sans' });
+  const page = await outsideFont.open(t, '?page=dialogs', { prepare });
   await fontRequest;
   await control(page, 'toast_info').click();
   await page.locator('.toast--info').waitFor();

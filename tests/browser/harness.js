@@ -121,7 +121,7 @@ function watchForProblems(page) {
   page.on('pageerror', (error) => problems.push(`page error: ${error.stack ?? error}`));
   page.on('console', (message) => {
     const { url } = message.location();
-    if (message.type() === 'error' && isOwn(url)) problems.push(`console: ${message.text()} (${url})`);
+    if (message.type() === 'error') problems.push(`console: ${message.text()} (${url})`);
   });
   page.on('requestfailed', (request) => {
     const { errorText } = request.failure();
