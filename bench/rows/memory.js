@@ -1,12 +1,13 @@
 // What an open card holds, and whether a closed one leaves anything behind.
 import { forEach, repeat } from '../load.js';
-import { median, residentKilobytes } from '../meters.js';
+import { residentKilobytes } from '../meters.js';
 import { Visitor } from '../visitor.js';
 
 const MOST_KILOBYTES = 64;
 const HELD_OPEN = 5000;
-const BATCHES = 10;
-const BATCH = 10_000;
+// Each of the allocator's heaps grows to its own high-water mark first, a few megabytes in all.
+const WARM_UP = 50_000;
+const CARDS = 100_000;
 // Half the heap's smallest block, so one block lost for each card cannot pass.
 const MOST_BYTES_LEFT = 16;
 
@@ -19,14 +20,11 @@ async function openAndClose(link, count) {
 }
 
 async function bytesLeftPerCard({ korvel, link }) {
-  const readings = [];
-  for (let batch = 0; batch < BATCHES; batch++) {
-    await openAndClose(link, BATCH);
-    readings.push(await residentKilobytes(korvel.pid));
-  }
-  // A leak shows in every batch; the pools of threads and connections grow in a few, until they suffice.
-  const usualGrowth = median(readings.slice(1).map((reading, batch) => reading - readings[batch]));
-  return { readings, bytesLeft: (usualGrowth * 1024) / BATCH };
+  await openAndClose(link, WARM_UP);
+  const before = await residentKilobytes(korvel.pid);
+  await openAndClose(link, CARDS);
+  const after = await residentKilobytes(korvel.pid);
+  return { readings: [before, after], bytesLeft: ((after - before) * 1024) / CARDS };
 }
 
 async function kilobytesPerCard({ korvel, link }) {
@@ -43,9 +41,9 @@ export const memory = {
     // In this order: a leak could hide in the memory that thousands of cards have given back.
     const { readings, bytesLeft } = await bytesLeftPerCard(shop);
     const kilobytes = await kilobytesPerCard(shop);
-    const megabytes = [0, 4, 9].map((batch) => (readings[batch] / 1024).toFixed(1)).join(', ');
+    const megabytes = readings.map((reading) => (reading / 1024).toFixed(1)).join(' to ');
     return {
-      figure: `${kilobytes.toFixed(1)} KB; ${megabytes} MB after 10, 50, 100 thousand`,
+      figure: `${kilobytes.toFixed(1)} KB; ${megabytes} MB, ${bytesLeft.toFixed(0)} bytes a card`,
       met: kilobytes <= MOST_KILOBYTES && bytesLeft <= MOST_BYTES_LEFT,
     };
   },
