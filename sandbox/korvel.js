@@ -72,7 +72,8 @@ export function installKorvel(root, port) {
 export function startKorvel({ root, port, settings, ...options }) {
   const inherited = Object.entries(process.env).filter(([name]) => !name.startsWith('KORVEL_'));
   const own = Object.entries(settings).map(([key, value]) => [`KORVEL_${key.toUpperCase()}`, String(value)]);
-  const env = { ...Object.fromEntries([...inherited, ...own]), no_proxy: 'localhost,127.0.0.1' };
+  // Without a locale, as a service may be started.
+  const env = { ...Object.fromEntries([...inherited, ...own]), no_proxy: 'localhost,127.0.0.1', LC_ALL: 'C' };
   return startServer(join(root, 'korvel'), ['--root', root], { port, env, ...options });
 }
 

@@ -24,6 +24,12 @@ constexpr Attribute kAttributes[] = {
     {"PWD", "db_password", ""},
 };
 
+bool DriverHas(std::string_view connection_string, std::string_view word) {
+  return Contains(Before(After(AsciiLower(connection_string), "driver="), ";"), word);
+}
+
+bool UsesFreeTds(std::string_view connection_string) { return DriverHas(connection_string, "tds"); }
+
 // Braces go only where they must, because drivers differ on them: SQLite's takes them for a part of the
 // value, and FreeTDS 1.3 reads up to the first "};" and knows no doubled "}".
 std::string Quoted(std::string_view setting, std::string_view value, bool for_freetds) {
@@ -71,9 +77,7 @@ std::string ConfiguredConnectionString() {
   return text;
 }
 
-bool UsesFreeTds(std::string_view connection_string) {
-  return Contains(Before(After(AsciiLower(connection_string), "driver="), ";"), "tds");
-}
+bool UsesSqlite(std::string_view connection_string) { return DriverHas(connection_string, "sqlite"); }
 
 std::string PasswordOf(std::string_view connection_string) {
   for (std::string_view rest = connection_string; !rest.empty();) {

@@ -10,7 +10,7 @@ namespace korvel {
 // naming the setting, when they name no server or hold a value that the driver cannot take.
 std::string ConfiguredConnectionString();
 
-bool UsesFreeTds(std::string_view connection_string);
+bool UsesSqlite(std::string_view connection_string);
 
 // The password as the driver reads it; empty when the string has none.
 std::string PasswordOf(std::string_view connection_string);

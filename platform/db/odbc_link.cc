@@ -32,9 +32,10 @@ SQLHENV Environment() {
   return environment;
 }
 
-// FreeTDS reads a narrow string as Latin-1, while other drivers need its bytes as they are.
+// After a narrow string, PostgreSQL's driver converts all text by the process's locale, and FreeTDS reads
+// the string itself as Latin-1. SQLite's driver is narrow, and needs the bytes of its path as they are.
 SQLRETURN Connect(SQLHDBC connection, const std::string& text) {
-  if (UsesFreeTds(text) && CharCount(text) != text.size()) {
+  if (!UsesSqlite(text)) {
     icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
     return SQLDriverConnectW(connection, nullptr, AsSqlText(wide), SQL_NTS, nullptr, 0, nullptr,
                              SQL_DRIVER_NOPROMPT);

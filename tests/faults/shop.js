@@ -41,6 +41,7 @@ export class Shop {
   #nextInvoice = FIRST_INVOICE;
   #instances = [];
   #nginx;
+  #stopped = false;
 
   async start(startDatabase) {
     this.bank = await startBank();
@@ -57,6 +58,7 @@ export class Shop {
   }
 
   async stop() {
+    this.#stopped = true;
     await Promise.all([this.kill(), this.#nginx?.stop(), this.database?.stop(), this.bank?.stop()]);
     rmSync(this.#folder, { recursive: true, force: true });
   }
@@ -72,6 +74,8 @@ export class Shop {
     await Promise.all(this.#instances.map(async (instance) => {
       instance.server = await startKorvel({ root: instance.root, port: instance.port, settings });
     }));
+    // A failed test may get here after the suite has ended, and its servers would keep the run from ending.
+    if (this.#stopped) await this.kill();
   }
 
   // One text for each instance.
