@@ -27,6 +27,8 @@ constexpr char kPostToBank[] = R"js({{
   form.submit();
 }})js";
 
+std::string_view Token() { return UniSession().parameters().Value("Token"); }
+
 PaymentCookies ReadCookies() {
   PaymentCookies cookies;
   for (const auto& [name, value] : kPaymentCookieFields) cookies.*value = UniSession().Cookie(name);
@@ -58,10 +60,11 @@ PaymentPage::PaymentPage(TUniControl& blocks)
 void PaymentPage::Open() {
   card_.FitDevice(State().varB_Mobile_Screen);
   card_.ShowSeal();
+  if (!Token().empty()) LoadOrder();
+}
 
-  const std::string_view token = UniSession().parameters().Value("Token");
-  if (token.empty()) return;
-  std::optional<TokenContent> content = ParseToken(DecodeToken(token, ConfiguredTokenKey()));
+void PaymentPage::LoadOrder() {
+  std::optional<TokenContent> content = ParseToken(DecodeToken(Token(), ConfiguredTokenKey()));
   if (!content) return dm_zk()->zk_ShowSweetAlertError(kBadLink);
   if (content->form == TokenForm::kRows) LoadInvoices(FDConnection1, content->order);
 
@@ -99,10 +102,8 @@ void PaymentPage::UniButton3Click() {
 
 void PaymentPage::Pay() {
   const std::string secret = ConfiguredCookieSecret();
-  if (!order_) {
-    ConfiguredTokenKey();  // A missing key is the better explanation.
-    throw EConvertError(kBadLink);
-  }
+  // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.
+  if (!order_) return LoadOrder();
   const PayAnswer answer = RequestPayment(*order_, gateway(), FDConnection1);
   if (!answer.accepted()) return ShowRefusal(answer.code);
 

@@ -34,6 +34,7 @@ class PaymentPage {
   void UniButton3Click();
 
   void SetCounting(bool counting);
+  void LoadOrder();
   void Pay();
   void ShowRefusal(const std::string& code);
   void ShowReceipt();

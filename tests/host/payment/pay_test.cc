@@ -120,6 +120,19 @@ TEST_F(Paying, NeverStartsWhatCouldNotBeRecorded) {
   }
 }
 
+TEST_F(Paying, AfterADatabaseFailureTheButtonLoadsTheOrderBeforeItPays) {
+  db.Execute("Alter Table PaymentResult Rename To Away");
+  Visit("IIDPay=15");
+  ForgetReplies();
+  Pay();
+  EXPECT_THAT(Errors(), HasSubstr("The database failed"));
+
+  db.Execute("Alter Table Away Rename To PaymentResult");
+  Pay();
+  EXPECT_EQ(Caption("MainForm.UniLabel5"), "15");
+  EXPECT_THAT(bank->calls, IsEmpty());
+}
+
 TEST_F(Paying, NamesTheSettingThatIsMissingOrWrong) {
   const std::pair<const char*, const char*> cases[] = {{"cookie_secret", ""},
                                                        {"token_seed", ""},
