@@ -60,11 +60,13 @@ class PaymentFixture : public testing::Test, public FrameworkSession {
         "(12, 1, 2e9, 0, Null), (13, 1, 1500000500, Null, Null), (14, 1, 40, 1, 'old'), (15, 1, 5, 0, Null)");
   }
 
-  void Visit(std::string_view token_text = "") {
+  static std::string TokenOf(std::string_view text) {
     std::string token;
-    for (const unsigned char c : token_text) token += fmt::format("{:02X}", c);
-    VisitWithToken(token);
+    for (const unsigned char c : text) token += fmt::format("{:02X}", c);
+    return token;
   }
+
+  void Visit(std::string_view token_text = "") { VisitWithToken(TokenOf(token_text)); }
 
   void VisitWithToken(const std::string& token) {
     std::string header;
