@@ -22,16 +22,6 @@ SQLWCHAR* AsSqlText(icu::UnicodeString& text) {
   return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.getTerminatedBuffer()));
 }
 
-SQLHENV Environment() {
-  static const SQLHENV environment = [] {
-    SQLHENV handle = SQL_NULL_HENV;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle);
-    SQLSetEnvAttr(handle, SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
-    return handle;
-  }();
-  return environment;
-}
-
 // After a narrow string, PostgreSQL's driver converts all text by the process's locale, and FreeTDS reads
 // the string itself as Latin-1. SQLite's driver is narrow, and needs the bytes of its path as they are.
 SQLRETURN Connect(SQLHDBC connection, const std::string& text) {
@@ -104,7 +94,9 @@ OdbcLink::Handle OdbcLink::Allocate(short type, void* parent) {
 
 OdbcLink::OdbcLink(const std::string& connection_string, std::chrono::seconds login_timeout,
                    std::chrono::seconds query_timeout)
-    : password_(PasswordOf(connection_string)), connection_(Allocate(SQL_HANDLE_DBC, Environment())) {
+    : password_(PasswordOf(connection_string)), environment_(Allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE)) {
+  SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
+  connection_ = Allocate(SQL_HANDLE_DBC, environment_.get());
   // A driver may decline a time-out, as an embedded one does; that is no failure.
   SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, AsAttribute(login_timeout.count()), 0);
   Check(Connect(connection_.get(), connection_string), connection_, "Cannot connect to the database");

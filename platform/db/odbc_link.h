@@ -39,6 +39,9 @@ class OdbcLink {
   Row::Value ReadFloat(unsigned short column);
 
   std::string password_;
+  // Not shared: SQLite's driver lists an environment's connections without a lock, and two threads that
+  // connect or disconnect at once can leave one of them looping for ever.
+  Handle environment_;
   Handle connection_;
   Handle statement_;
 };
