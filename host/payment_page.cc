@@ -7,6 +7,7 @@
 #include "host/accept_form.h"
 #include "host/gateway/payment_gateway.h"
 #include "host/payment/merchant_database.h"
+#include "host/payment/offer.h"
 #include "host/payment/payment_cookies.h"
 #include "platform/base/escape.h"
 #include "platform/server/session.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int kCountdownSeconds = 30;
 
 constexpr char kBadLink[] = "پیوند پرداخت معتبر نیست";
+constexpr char kPaidAlready[] =
+    "فاکتورهای این پیوند پیش‌تر پرداخت شده‌اند";
+constexpr char kTriedAlready[] =
+    "این سفارش یک بار به درگاه بانک فرستاده شده است و دوباره پرداخت نمی‌شود. لطفاً با فروشنده تماس "
+    "بگیرید";
 constexpr char kRefundNotice[] =
     "ثبت تراکنش با خطا مواجه شد. در صورت کسر وجه طی یک ساعت به حساب شما بازگردانده مي شود";
 
@@ -39,13 +45,24 @@ void WriteCookies(const PaymentCookies& cookies) {
   for (const auto& [name, value] : kPaymentCookieFields) UniSession().SetCookie(name, cookies.*value);
 }
 
-// Anyone can send these, so the log takes only so much of them, and nothing that could pass for its own
-// words.
+// Anyone can send what goes through this, so the log takes only so much of it, and nothing that could pass
+// for its own words.
+std::string Brief(std::string_view value) { return PercentEncode(value.substr(0, 200), ",/"); }
+
 void LogRejected(const PaymentCookies& cookies) {
-  const auto brief = [](std::string_view value) { return PercentEncode(value.substr(0, 200), ",/"); };
   UniSession().Log(fmt::format("Payment rejected: its cookies fail their checks. order={} rows={} payment={}",
-                               brief(Before(cookies.MellatCookie, ",")), brief(cookies.PaymentRowCookie),
-                               brief(cookies.PaymentCookie)));
+                               Brief(Before(cookies.MellatCookie, ",")), Brief(cookies.PaymentRowCookie),
+                               Brief(cookies.PaymentCookie)));
+}
+
+// The numbers of a link that could be read are plain digits; of any other, the text tells.
+void LogRefusedLink(const EBadLink& error, std::string_view text,
+                    const std::optional<TokenContent>& content) {
+  const std::string what =
+      content ? fmt::format("order={} rows={} amount={}", content->order.PAYMENTID(),
+                            JoinText(content->order.PAYMENTIDArray, ","), content->order.AMOUNT)
+              : "link=" + Brief(text);
+  UniSession().Log(fmt::format("Payment link refused: {} why={}", what, error.what()));
 }
 
 }  // namespace
@@ -64,13 +81,27 @@ void PaymentPage::Open() {
 }
 
 void PaymentPage::LoadOrder() {
-  std::optional<TokenContent> content = ParseToken(DecodeToken(Token(), ConfiguredTokenKey()));
-  if (!content) return dm_zk()->zk_ShowSweetAlertError(kBadLink);
-  if (content->form == TokenForm::kRows) LoadInvoices(FDConnection1, content->order);
+  const TokenKey key = ConfiguredTokenKey();
+  std::string text;
+  std::optional<TokenContent> content;
+  try {
+    text = DecodeToken(Token(), key);
+    content = ParseToken(text);
+    const TokenContent open = OpenPart(FDConnection1, *content);
+    card_.ShowOrder(open);
+    order_ = open.order;
+    SetCounting(!Tried(*order_));
+  } catch (const EPaidAlready& error) {
+    LogRefusedLink(error, text, content);
+    dm_zk()->zk_ShowSweetAlertInfo(kPaidAlready);
+  } catch (const EBadLink& error) {
+    LogRefusedLink(error, text, content);
+    dm_zk()->zk_ShowSweetAlertError(kBadLink);
+  }
+}
 
-  card_.ShowOrder(*content);
-  order_ = std::move(content->order);
-  SetCounting(true);
+bool PaymentPage::Tried(const Order& order) const {
+  return !tried_order_.empty() && order.PAYMENTID() == tried_order_;
 }
 
 void PaymentPage::SetCounting(bool counting) {
@@ -104,6 +135,8 @@ void PaymentPage::Pay() {
   const std::string secret = ConfiguredCookieSecret();
   // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.
   if (!order_) return LoadOrder();
+  // The bank has seen that order number, and refuses it as a repeat.
+  if (Tried(*order_)) return dm_zk()->zk_ShowSweetAlertError(kTriedAlready);
   const PayAnswer answer = RequestPayment(*order_, gateway(), FDConnection1);
   if (!answer.accepted()) return ShowRefusal(answer.code);
 
@@ -141,7 +174,8 @@ void PaymentPage::FinishReturn() {
 
   WriteCookies({});
   return_unfinished_ = false;
-  SetCounting(was_counting && !receipt_);
+  if (!receipt_) tried_order_ = Before(cookies.MellatCookie, ",");
+  SetCounting(was_counting && !receipt_ && !(order_ && Tried(*order_)));
 }
 
 void PaymentPage::ShowReceipt() {

@@ -35,6 +35,8 @@ class PaymentPage {
 
   void SetCounting(bool counting);
   void LoadOrder();
+  // After a return without a receipt.
+  bool Tried(const Order& order) const;
   void Pay();
   void ShowRefusal(const std::string& code);
   void ShowReceipt();
@@ -52,6 +54,8 @@ class PaymentPage {
   std::optional<Receipt> receipt_;
   // The cookies still hold a sale whose outcome is open.
   bool return_unfinished_ = false;
+  // The order number of a return that ended without a receipt.
+  std::string tried_order_;
 };
 
 }  // namespace korvel

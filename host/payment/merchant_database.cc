@@ -2,10 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "platform/base/number.h"
 #include "platform/base/text.h"
 
 namespace korvel {
+namespace {
+
+constexpr std::string_view kUnpaid = "(BPayed is Null or BPayed = '0')";
+
+}  // namespace
 
 // Keys are bound as numbers: the databases disagree on what a text that is no number matches.
 SqlParameters RowKeys(const Order& order) {
@@ -17,20 +24,39 @@ SqlParameters RowKeys(const Order& order) {
   return keys;
 }
 
-void LoadInvoices(DbConnection& database, Order& order) {
+std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order) {
   const SqlParameters keys = RowKeys(order);
-  const Rows QPaymentResult = database.Query(
-      fmt::format("Select ICustID, NPayment From PaymentResult Where IIDPay in ({}) Order By IIDPay",
-                  SqlPlaceholders(keys.size())),
-      keys);
-  if (QPaymentResult.empty()) return;
-  for (const Row& invoice : QPaymentResult)
-    order.AMOUNT = AddRials(order.AMOUNT, invoice.AsInt64("NPayment"));
+  const Rows QPaymentResult =
+      database.Query(fmt::format("Select IIDPay, ICustID, NPayment, Case When {} Then 0 Else 1 End As Paid "
+                                 "From PaymentResult Where IIDPay in ({})",
+                                 kUnpaid, SqlPlaceholders(keys.size())),
+                     keys);
+  std::map<int64_t, Invoice> found;
+  for (const Row& row : QPaymentResult) {
+    const int64_t number = row.AsInt64("IIDPay");
+    found.emplace(number, Invoice{std::to_string(number), row.AsInt64("ICustID"), row.AsInt64("NPayment"),
+                                  row.AsInt64("Paid") != 0});
+  }
+  std::vector<Invoice> invoices;
+  for (const SqlParameter& key : keys) {
+    if (const auto invoice = found.extract(std::get<int64_t>(key))) invoices.push_back(invoice.mapped());
+  }
+  return invoices;
+}
 
+int64_t Owed(std::span<const Invoice> invoices) {
+  int64_t owed = 0;
+  for (const Invoice& invoice : invoices) {
+    if (!invoice.BPayed) owed = AddRials(owed, invoice.NPayment);
+  }
+  return owed;
+}
+
+std::string LoadCustomerName(DbConnection& database, int64_t ICustID) {
   // As text, which matches MainID whether the merchant keeps it as a number or as text.
-  const Rows QTemp = database.Query("Select ATitle From RozeCustList Where MainID = ?",
-                                    {std::to_string(QPaymentResult.front().AsInt64("ICustID"))});
-  if (!QTemp.empty()) order.CUSTID = QTemp.front().AsString("ATitle");
+  const Rows QTemp =
+      database.Query("Select ATitle From RozeCustList Where MainID = ?", {std::to_string(ICustID)});
+  return QTemp.empty() ? "" : QTemp.front().AsString("ATitle");
 }
 
 Terminal LoadTerminal(DbConnection& database) {
@@ -57,8 +83,8 @@ int64_t MarkPaid(DbConnection& database, const Order& order, std::string_view re
   SqlParameters parameters = {std::string(reference), std::string(date)};
   parameters.insert(parameters.end(), keys.begin(), keys.end());
   return database.Execute(fmt::format("Update PaymentResult Set BPayed = '1', ARefrence = ?, APayDate = ? "
-                                      "Where IIDPay in ({}) and (BPayed is Null or BPayed = '0')",
-                                      SqlPlaceholders(keys.size())),
+                                      "Where IIDPay in ({}) and {}",
+                                      SqlPlaceholders(keys.size()), kUnpaid),
                           parameters);
 }
 

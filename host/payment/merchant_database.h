@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/payment/order.h"
 #include "platform/db/connection.h"
@@ -21,8 +23,24 @@ struct Terminal {
 // The keys of the order's invoice rows. Throws EConvertError for an invoice number that is no number.
 SqlParameters RowKeys(const Order& order);
 
-// Fills in the total and the customer from those of the order's rows that exist.
-void LoadInvoices(DbConnection& database, Order& order);
+// One of the invoice rows that an order names.
+struct Invoice {
+  // As decimal text, the way the order names it.
+  std::string IIDPay;
+  int64_t ICustID;
+  // In rials.
+  int64_t NPayment;
+  bool BPayed;
+};
+
+// Those of the order's rows that exist, each once, in the order that it names them.
+std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order);
+
+// What the unpaid ones owe together. Throws EIntOverflow.
+int64_t Owed(std::span<const Invoice> invoices);
+
+// Empty when there is no such customer.
+std::string LoadCustomerName(DbConnection& database, int64_t ICustID);
 
 // Throws EDatabaseError when there is none.
 Terminal LoadTerminal(DbConnection& database);

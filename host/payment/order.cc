@@ -25,6 +25,12 @@ int64_t AddRials(int64_t total, int64_t amount) {
   return total;
 }
 
+int64_t SumRials(std::span<const int64_t> amounts) {
+  int64_t total = 0;
+  for (const int64_t amount : amounts) total = AddRials(total, amount);
+  return total;
+}
+
 std::string InvoiceNumbersText(const Order& order) { return JoinText(order.PAYMENTIDArray, " و "); }
 
 std::string AmountText(const Order& order) { return GroupThousands(order.AMOUNT) + " ريال "; }

@@ -27,8 +27,9 @@ struct Order {
 std::vector<std::string> SplitText(std::string_view text, char delimiter);
 std::string JoinText(std::span<const std::string> parts, std::string_view separator);
 
-// Throws EIntOverflow.
+// These throw EIntOverflow.
 int64_t AddRials(int64_t total, int64_t amount);
+int64_t SumRials(std::span<const int64_t> amounts);
 
 // For the payer's eyes: "12 و 13" and "3,500 ريال ".
 std::string InvoiceNumbersText(const Order& order);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "host/gateway/payment_gateway.h"
 #include "host/payment/merchant_database.h"
 #include "host/payment/payment_cookies.h"
@@ -54,6 +56,13 @@ class Completion {
     Report("settled");
     Receipt receipt = {order_, reference_, {}};
     receipt.dates.SetPaymentDate(Now());
+    // Anyone who holds one link can write another, with any amount. What the bank settled must cover the
+    // rows, or none of them is marked.
+    if (const int64_t owed = OwedBy(database); order_.AMOUNT < owed) {
+      Report("underpaid",
+             fmt::format(" owed={} marked=0 (the amount does not cover what the rows owe)", owed));
+      return receipt;
+    }
     const int64_t marked = MarkPaid(database, order_, reference_, receipt.dates.PaymentDate);
     const bool all = marked >= std::ssize(RowKeys(order_));
     Report("recorded",
@@ -68,6 +77,14 @@ class Completion {
   }
 
  private:
+  int64_t OwedBy(DbConnection& database) const {
+    try {
+      return Owed(LoadInvoices(database, order_));
+    } catch (const EIntOverflow&) {
+      return std::numeric_limits<int64_t>::max();
+    }
+  }
+
   static bool Succeeded(std::string_view answer, std::string_view done_before) {
     // Nonsense is no refusal: the bank may have done the work, so the outcome stays open.
     if (!TryStrToInt(answer)) throw ESoapError("The gateway's answer is not a result code");

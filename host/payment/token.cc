@@ -14,9 +14,45 @@ constexpr std::string_view kDirectNames[] = {"PaymentID", "Amount", "CustomerID"
 uint8_t HexByte(std::string_view pair) {
   uint8_t byte = 0;
   if (std::from_chars(pair.begin(), pair.end(), byte, 16).ptr != pair.end()) {
-    throw EConvertError("The token is not hexadecimal text");
+    throw EBadLink("the token is not hexadecimal text");
   }
   return byte;
+}
+
+bool IsDecimal(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Only plain digits, so that the bank, the card and the log all read one number. Empty entries, such as a
+// last comma leaves, are dropped.
+std::vector<std::string> InvoiceNumbers(std::string_view list) {
+  std::vector<std::string> numbers;
+  for (const std::string_view part : Split(list, ',')) {
+    if (part.empty()) continue;
+    const std::optional<int64_t> number = IsDecimal(part) ? TryStrToInt64(part) : std::nullopt;
+    if (!number) throw EBadLink("an invoice number is not a decimal number");
+    numbers.push_back(std::to_string(*number));
+  }
+  if (numbers.empty()) throw EBadLink("it names no invoice");
+  return numbers;
+}
+
+std::vector<int64_t> Amounts(std::string_view list) {
+  std::vector<int64_t> amounts;
+  for (const std::string_view part : Split(list, ',')) {
+    const std::optional<int64_t> amount = TryStrToInt64(part);
+    if (!amount) throw EBadLink("an amount is not a whole number");
+    amounts.push_back(*amount);
+  }
+  return amounts;
+}
+
+int64_t Total(std::span<const int64_t> amounts) {
+  try {
+    return SumRials(amounts);
+  } catch (const EIntOverflow&) {
+    throw EBadLink("its total is too large");
+  }
 }
 
 // The pairs count by their position, whatever their names.
@@ -26,11 +62,12 @@ TokenContent ParseDirectForm(std::string_view text) {
     text = After(text, "&");
     return value;
   };
-  Order order = {.PAYMENTIDArray = SplitText(next_value(), ',')};
-  const std::vector<std::string> AMOUNTArray = SplitText(next_value(), ',');
-  for (const std::string& amount : AMOUNTArray) order.AMOUNT = AddRials(order.AMOUNT, StrToInt64(amount));
-  order.CUSTID = next_value();
-  return {TokenForm::kDirect, std::move(order), std::string(After(text, "="))};
+  TokenContent content = {TokenForm::kDirect, {.PAYMENTIDArray = InvoiceNumbers(next_value())}};
+  content.AMOUNTArray = Amounts(next_value());
+  content.order.AMOUNT = Total(content.AMOUNTArray);
+  content.order.CUSTID = next_value();
+  content.PaymentMethod = After(text, "=");
+  return content;
 }
 
 }  // namespace
@@ -46,14 +83,15 @@ std::string DecodeToken(std::string_view token, const TokenKey& key) {
   return text;
 }
 
-std::optional<TokenContent> ParseToken(std::string_view decoded) {
-  // Other bytes would not come back from a cookie as they were signed.
-  const std::string text = ValidUtf8(decoded);
+TokenContent ParseToken(std::string_view decoded) {
+  // The systems that issue tokens write their own code page. Other bytes would not come back from a cookie
+  // as they were signed.
+  const std::string text = IsUtf8(decoded) ? std::string(decoded) : Windows1256ToUtf8(decoded);
   if (std::ranges::all_of(kDirectNames, [&](std::string_view name) { return Contains(text, name); })) {
     return ParseDirectForm(text);
   }
-  if (!Contains(text, "IIDPay")) return std::nullopt;
-  return TokenContent{TokenForm::kRows, {.PAYMENTIDArray = SplitText(After(text, "="), ',')}};
+  if (!Contains(text, "IIDPay")) throw EBadLink("the token is of neither form");
+  return {TokenForm::kRows, {.PAYMENTIDArray = InvoiceNumbers(After(text, "="))}};
 }
 
 }  // namespace korvel

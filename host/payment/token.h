@@ -1,12 +1,13 @@
 // The URL parameter that says what is to be paid.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/payment/keys.h"
 #include "host/payment/order.h"
+#include "platform/base/error.h"
 
 namespace korvel {
 
@@ -19,14 +20,23 @@ enum class TokenForm {
 
 struct TokenContent {
   TokenForm form;
+  // Its invoice numbers are plain decimal numbers without leading zeros, at least one.
   Order order;
+  // The direct form's amounts as they are listed, which need not be one for each invoice.
+  std::vector<int64_t> AMOUNTArray = {};
   std::string PaymentMethod = {};
 };
 
-// Unscrambles hexadecimal text; a last odd character is ignored. Throws EConvertError.
+// A link that cannot be paid. The message says why, in words for the log; it holds none of the link.
+class EBadLink : public EConvertError {
+  using EConvertError::EConvertError;
+};
+
+// Unscrambles hexadecimal text; a last odd character is ignored. Throws EBadLink.
 std::string DecodeToken(std::string_view token, const TokenKey& key);
 
-// Nothing for a text of neither form. Throws EConvertError or EIntOverflow for bad amounts.
-std::optional<TokenContent> ParseToken(std::string_view decoded);
+// Throws EBadLink for a text of neither form, for an invoice number that is not decimal digits and for an
+// amount that is no whole number.
+TokenContent ParseToken(std::string_view decoded);
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 
@@ -103,6 +104,21 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string ValidUtf8(std::string_view text) {
   return IsAscii(text) ? std::string(text) : ToUtf8(FromUtf8(text));
+}
+
+bool IsUtf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
+std::string Windows1256ToUtf8(std::string_view text) {
+  return ToUtf8(icu::UnicodeString(text.data(), static_cast<int32_t>(text.size()), "windows-1256"));
 }
 
 std::string DecodeTextFile(std::string_view bytes) {

@@ -47,6 +47,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // The text with U+FFFD in place of every byte sequence that is not UTF-8.
 std::string ValidUtf8(std::string_view text);
 
+bool IsUtf8(std::string_view text);
+// The 8-bit code page of Persian and Arabic Windows systems, in which every byte is a character.
+std::string Windows1256ToUtf8(std::string_view text);
+
 // A file's bytes as UTF-8: a byte-order mark is dropped, and UTF-16 behind one is converted.
 std::string DecodeTextFile(std::string_view bytes);
 

@@ -18,7 +18,6 @@ TEST_F(Card, ShowsWhatTheTokenNames) {
     const char *token, *customer, *invoices, *amount;
   } cases[] = {
       {"IIDPay=12,13", "Smith, &lt;Jones&gt;", "12 و 13", "3,500,000,500 ريال "},
-      {"IIDPay=98,99", "", "98 و 99", "0 ريال "},
       {"PaymentID=7,8&Amount=1000,2500&CustomerID=9&PaymentMethod=1", "9", "7,8", "3,500 ريال "},
   };
   for (const auto& [token, customer, invoices, amount] : cases) {
@@ -44,17 +43,76 @@ TEST_F(Card, OffersNothingForABadLink) {
   EXPECT_EQ(Errors(), "");
   expect_nothing_offered();
 
-  VisitWithToken("not hexadecimal");
-  EXPECT_NE(Errors(), "");
-  expect_nothing_offered();
-
   db.Execute("Update PaymentResult Set NPayment = 9e18 Where IIDPay in (12, 13)");
-  for (const char* token : {"nonsense", "IIDPay=", "IIDPay=15') or ('1'='1", "IIDPay=12,13"}) {
+  db.Execute("Insert Into PaymentResult (IIDPay, ICustID, NPayment) Values (16, 1, 0), (17, 1, -5)");
+  const std::string direct = "&CustomerID=9&PaymentMethod=1";
+  for (const std::string& token :
+       {std::string("nonsense"), std::string("IIDPay="), std::string("IIDPay=15') or ('1'='1"),
+        std::string("IIDPay=12,13"), std::string("IIDPay=98,99"), std::string("IIDPay=0x0F"),
+        std::string("IIDPay=$F"), std::string(" IIDPay= 15"), std::string("IIDPay=15\r\n"),
+        std::string("IIDPay=16"), std::string("IIDPay=16,17"), "PaymentID=15&Amount=0" + direct,
+        "PaymentID=15&Amount=5,-5" + direct, "PaymentID=98&Amount=-1" + direct,
+        "PaymentID=0x0F&Amount=5" + direct}) {
     SCOPED_TRACE(token);
     Visit(token);
-    EXPECT_NE(Errors(), "");
+    EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+    EXPECT_THAT(root.LogText(), HasSubstr("Payment link refused: "));
     expect_nothing_offered();
   }
+  VisitWithToken("not hexadecimal");
+  EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+  expect_nothing_offered();
+}
+
+TEST_F(Card, NeverChargesAPaidInvoiceAgain) {
+  const struct {
+    const char *token, *invoices, *amount, *cookie;
+  } cases[] = {
+      {"IIDPay=14,15,15", "15", "5 ريال ", "15"},
+      {"PaymentID=14,15,98&Amount=40,5,7&CustomerID=9&PaymentMethod=1", "15,98", "12 ريال ", "15%2C98"},
+  };
+  for (const auto& [token, invoices, amount, cookie] : cases) {
+    SCOPED_TRACE(token);
+    Visit(token);
+    EXPECT_EQ(Caption("MainForm.UniLabel5"), invoices);
+    EXPECT_EQ(Caption("MainForm.UniLabel7"), amount);
+    Pay();
+    EXPECT_THAT(bank->calls, ElementsAre(HasSubstr(std::string("bpPayRequest|77|shop|bank-password|15|") +
+                                                   (token[0] == 'I' ? "5|" : "12|"))));
+    EXPECT_EQ(Jar()["PaymentRowCookie"], cookie);
+    Jar().clear();
+  }
+
+  // An amount for all of them cannot be split among them.
+  Visit("PaymentID=14,15&Amount=45&CustomerID=9&PaymentMethod=1");
+  EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment link refused: order=14 rows=14,15 amount=45 why=some of"));
+}
+
+TEST_F(Card, SaysSoWhenAllItsInvoicesArePaid) {
+  for (const char* token :
+       {"IIDPay=14", "IIDPay=14,98", "PaymentID=14&Amount=40&CustomerID=9&PaymentMethod=1"}) {
+    SCOPED_TRACE(token);
+    Visit(token);
+    EXPECT_THAT(Errors(), HasSubstr("پیش‌تر پرداخت شده‌اند"));
+    EXPECT_FALSE(Counting());
+    Tick(40);
+    Pay();
+    EXPECT_THAT(bank->calls, IsEmpty());
+  }
+  EXPECT_THAT(root.LogText(),
+              HasSubstr("Payment link refused: order=14 rows=14 amount=0 why=its invoices are "
+                        "already paid"));
+}
+
+TEST_F(Card, RefusesALinkTooLongForTheCookiesBeforeAskingTheDatabase) {
+  db.Execute("Alter Table PaymentResult Rename To Away");
+  std::string rows = "12";
+  while (rows.size() < 5000) rows += ",12";
+  Visit("IIDPay=" + rows);
+  EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+  EXPECT_THAT(Errors(), Not(HasSubstr("database")));
+  EXPECT_THAT(root.LogText(), HasSubstr("why=it names more than the payment's cookies can carry"));
 }
 
 TEST_F(Card, ShowsTheSealOnlyWhenItIsConfigured) {
@@ -111,8 +169,7 @@ TEST_F(Paying, AnyOtherAnswerKeepsThePayerHere) {
 
 TEST_F(Paying, NeverStartsWhatCouldNotBeRecorded) {
   for (const std::string& token :
-       {std::string("PaymentID=12,x&Amount=1&CustomerID=9&PaymentMethod=1"),
-        "PaymentID=12&Amount=1&CustomerID=" + std::string(1400, '%') + "&PaymentMethod=1"}) {
+       {"PaymentID=12&Amount=1&CustomerID=" + std::string(1400, '%') + "&PaymentMethod=1"}) {
     Visit(token);
     Pay();
     EXPECT_NE(Errors(), "");

@@ -12,9 +12,11 @@ using testing::SizeIs;
 
 constexpr char kUntouched[] = "14:old";
 constexpr char kRecorded[] = "12:555000111 13:555000111 14:old";
+constexpr char kTriedAlready[] = "دوباره پرداخت نمی‌شود";
 constexpr char kRefundNotice[] = "در صورت کسر وجه";
 
-// The payer has been sent to the bank for two open rows and one that is paid.
+// The payer has been sent to the bank with a link for two open rows and one that is paid, which is not
+// charged.
 class Return : public PaymentFixture {
  protected:
   Return() { GoToBank(); }
@@ -36,16 +38,16 @@ TEST_F(Return, SettlesRecordsAndShowsTheReceipt) {
   EXPECT_EQ(Errors(), "");
 
   EXPECT_EQ(Caption("Accept.UniLabel3"), "Smith, &lt;Jones&gt;");
-  EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13 و 14");
-  EXPECT_EQ(Caption("Accept.UniLabel7"), "3,500,000,540 ريال ");
+  EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13");
+  EXPECT_EQ(Caption("Accept.UniLabel7"), "3,500,000,500 ريال ");
   EXPECT_EQ(Caption("Accept.UniLabel9"), "555000111");
   EXPECT_EQ(Caption("Accept.UniLabel11"), "يكشنبه 14 اسفند 1401 - 09:04:07 1401/12/14");
   EXPECT_EQ(Caption("Accept.UniLabel11m"), "1401/12/14 09:04:07");
 
   EXPECT_THAT(
       root.LogText(),
-      HasSubstr("settled: order=12 rows=12,13,14 amount=3500000540 reference=555000111 verify=0 settle=0"));
-  EXPECT_THAT(root.LogText(), HasSubstr("marked=2 (other rows"));
+      HasSubstr("settled: order=12 rows=12,13 amount=3500000500 reference=555000111 verify=0 settle=0"));
+  EXPECT_THAT(root.LogText(), HasSubstr("settle=0 marked=2\n"));
   EXPECT_THAT(root.LogText(), Not(HasSubstr("bank-password")));
 }
 
@@ -56,7 +58,7 @@ TEST_F(Return, ARefusalIsFinalAndMarksNothing) {
     bank->answers["bpSettleRequest"] = settle;
     Visit();
     EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
-    EXPECT_THAT(root.LogText(), HasSubstr(std::string("refused: order=12 rows=12,13,14 amount=3500000540 "
+    EXPECT_THAT(root.LogText(), HasSubstr(std::string("refused: order=12 rows=12,13 amount=3500000500 "
                                                       "reference=555000111 verify=") +
                                           verify));
     EXPECT_EQ(PaidRows(), kUntouched);
@@ -117,12 +119,61 @@ TEST_F(Return, ASaleThatMarksNoRowStillGetsItsReceipt) {
 
 TEST_F(Return, NothingCanBePaidFromBehindTheReceipt) {
   Visit("IIDPay=15");
-  EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13 و 14");
+  EXPECT_EQ(Caption("Accept.UniLabel5"), "12 و 13");
   Send({.name = "resize", .params = {{"width", "400"}, {"height", "700"}}});
   Tick(31);
   Pay();
   EXPECT_THAT(bank->calls, SizeIs(3));
   EXPECT_EQ(PaidRows(), kRecorded);
+}
+
+TEST_F(Return, MarksRowsOnlyWhenTheSettledAmountCoversThem) {
+  const struct {
+    const char* token;
+    const char* paid;
+    const char* log;
+  } cases[] = {
+      {"PaymentID=12,13&Amount=1&CustomerID=x&PaymentMethod=1", kUntouched,
+       "underpaid: order=12 rows=12,13 amount=1 reference=555000111 verify=0 settle=0 owed=3500000500 "
+       "marked=0 (the amount does not cover"},
+      {"PaymentID=12,13,14&Amount=3500000499,1,0&CustomerID=x&PaymentMethod=1", kRecorded, "marked=2\n"},
+      {"PaymentID=15,98&Amount=5,1&CustomerID=x&PaymentMethod=1", "14:old 15:555000111", "marked=1 (other"},
+  };
+  for (const auto& [token, paid, log] : cases) {
+    SCOPED_TRACE(token);
+    db.Execute("Update PaymentResult Set BPayed = 0, ARefrence = Null Where IIDPay <> 14");
+    Jar().clear();
+    GoToBank(token);
+    Visit();
+    EXPECT_EQ(PaidRows(), paid);
+    EXPECT_TRUE(ReceiptShown());
+    EXPECT_THAT(root.LogText(), HasSubstr(log));
+  }
+
+  // What a row owes may grow while the payer is at the bank.
+  db.Execute("Update PaymentResult Set BPayed = 0, ARefrence = Null Where IIDPay <> 14");
+  GoToBank("IIDPay=15");
+  db.Execute("Update PaymentResult Set NPayment = 6 Where IIDPay = 15");
+  Visit();
+  EXPECT_EQ(PaidRows(), kUntouched);
+  EXPECT_EQ(Caption("Accept.UniLabel7"), "5 ريال ");
+}
+
+TEST_F(Return, TheCountdownDoesNotRepeatAnOrderThatCameBackWithoutAReceipt) {
+  bank->answers["bpVerifyRequest"] = "17";
+  Visit("IIDPay=12,13");
+  EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+  EXPECT_FALSE(Counting());
+  Tick(31);
+  Pay();
+  EXPECT_THAT(Errors(), HasSubstr(kTriedAlready));
+  EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpPayRequest"))));
+
+  GoToBank("IIDPay=13");
+  Jar()["PaymentRowCookie"] = "15";
+  Visit("IIDPay=13");
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment rejected"));
+  EXPECT_FALSE(Counting());
 }
 
 TEST_F(Return, ANewLinkKeepsItsOwnAmountAfterAnAbandonedPayment) {

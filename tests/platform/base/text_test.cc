@@ -26,6 +26,11 @@ TEST(Text, DecodesFilesAndMendsBadBytes) {
   EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBFx"), "x");
   EXPECT_EQ(DecodeTextFile(std::string_view("\xFF\xFEx\0\x31\x06", 6)), "xر");
   EXPECT_EQ(ValidUtf8("a\xFF"), "a\uFFFD");
+  EXPECT_TRUE(IsUtf8("ریال"));
+  EXPECT_FALSE(IsUtf8("\xC3"));
+  EXPECT_FALSE(IsUtf8("\xED\xA0\x80"));
+  // With "پ", which Arabic lacks.
+  EXPECT_EQ(Windows1256ToUtf8("\xD3\xC7\xD1\xC7 \x81\xED\xE3\xC7\xE4"), "سارا پيمان");
 }
 
 TEST(Number, ReadsOnlyWholeNumbersThatFit) {
