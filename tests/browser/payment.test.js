@@ -12,6 +12,8 @@ import {
 } from './harness.js';
 
 const REFUND_NOTICE = /در صورت کسر وجه/;
+const BAD_LINK = 'پیوند پرداخت معتبر نیست';
+const PAID_ALREADY = /پیش‌تر پرداخت شده‌اند/;
 
 // Runs in the page.
 function setPace(tickMs) {
@@ -172,7 +174,48 @@ test('markup from the token, the database or the bank is shown as text', async (
   await expectText(onReceipt(page, 'UniLabel3'), markup);
 
   await page.goto(shop.link(`IIDPay=${markup}`));
-  await errorBox(page).filter({ hasText: markup }).waitFor();
+  await expectText(errorBox(page), BAD_LINK);
+});
+
+test('a link written for less than its invoices owe marks none of them', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit('PaymentID=1011,1012&Amount=1&CustomerID=x&PaymentMethod=1');
+  await goToBank(page);
+  await payAtBank(page);
+  await expectText(onReceipt(page, 'UniLabel7'), '1 ريال ');
+  assert.deepEqual(shop.paidRows(), []);
+  assert.match(shop.server.log(), /Payment underpaid: order=1011 rows=1011,1012 amount=1 .* owed=830000000/);
+});
+
+test('a paid invoice is not charged again, and a link with nothing open says so', async (t) => {
+  const shop = await openShop(t);
+  shop.sql('UPDATE PaymentResult SET BPayed = 1 WHERE IIDPay = 1001');
+  const page = await shop.visit(SAMPLES.twoInvoices);
+  await expectText(onCard(page, 'UniLabel5'), '1002');
+  await expectText(onCard(page, 'UniLabel7'), '3,400,000 ريال ');
+  await goToBank(page);
+  await expectText(page.locator('#order'), '1002');
+  await payAtBank(page);
+  assert.deepEqual(shop.paidRows(), [1001, 1002]);
+
+  const again = await shop.visit(SAMPLES.twoInvoices, { tickMs: 40 });
+  await expectText(errorBox(again), PAID_ALREADY);
+  await again.click('.swal2-confirm');
+  await onCard(again, 'UniButton3').click();
+  await expectText(errorBox(again), PAID_ALREADY);
+  assert.equal(shop.bank.calls.filter((call) => call.operation === 'bpPayRequest').length, 1);
+});
+
+test('coming back from the bank without paying does not send the same order again', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.twoInvoices, { tickMs: 40 });
+  await page.waitForSelector('#pay');
+  await page.goBack();
+  await expectText(errorBox(page), REFUND_NOTICE);
+  await page.waitForTimeout(2000);
+  await expectText(errorBox(page), REFUND_NOTICE);
+  assert.equal(shop.bank.calls.filter((call) => call.operation === 'bpPayRequest').length, 1);
+  assert.deepEqual(shop.paidRows(), []);
 });
 
 // Runs in the page, and lists what is wrong with a card.
