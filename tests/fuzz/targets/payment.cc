@@ -3,6 +3,7 @@
 
 #include "host/payment/payment_cookies.h"
 #include "host/payment/token.h"
+#include "platform/base/number.h"
 #include "tests/fuzz/targets/shop.h"
 #include "tests/fuzz/targets/target.h"
 
@@ -37,6 +38,8 @@ void CheckPayment(Shop& shop, std::string_view link_text) {
   Require(calls.back().operation == "bpSettleRequest", "A payment was opened and not settled", cookies);
   Require(calls.back().arguments.Value("orderId") == calls.front().arguments.Value("orderId"),
           "Another order was settled");
+  Require(shop.PaidAmount() <= StrToInt64(calls.front().arguments.Value("amount")),
+          "Rows were marked for less than they owe", link_text);
   shop.Reset();
 }
 

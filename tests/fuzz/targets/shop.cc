@@ -68,6 +68,12 @@ SessionRequest Shop::LinkTo(std::string_view text, std::string_view device) {
   return {.parameters = {{"Token", TokenOf(text)}}, .client = ClientOn(device)};
 }
 
+int64_t Shop::PaidAmount() {
+  return database_.Query("Select Sum(NPayment) As Total From PaymentResult Where BPayed = '1'")
+      .front()
+      .AsInt64("Total");
+}
+
 std::vector<int64_t> Shop::Reset() {
   bank->answers.clear();
   bank->calls.clear();

@@ -40,6 +40,8 @@ class Shop : public Site {
   static std::string TokenOf(std::string_view text);
   static SessionRequest LinkTo(std::string_view text, std::string_view device = "");
 
+  // What the rows that are marked as paid owe together.
+  int64_t PaidAmount();
   // Puts the bank and the invoices back as they were, and gives the rows that had been marked as paid.
   std::vector<int64_t> Reset();
 
