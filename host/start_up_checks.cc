@@ -14,6 +14,7 @@
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/db/connection_string.h"
+#include "platform/server/admin_password.h"
 #include "platform/server/program.h"
 
 namespace korvel {
@@ -55,6 +56,7 @@ constexpr SettingCheck kSettingChecks[] = {
     {"gateway_url", GatewayAddressProblem, kNoPayments},
     {"db_connection", ConnectionStringProblem, kNoDatabase, kSecret},
     {"db_server", DatabaseServerProblem, kNoDatabase},
+    {"admin_password_md5", AdminDigestProblem, "Nobody can log in to the control panel.", kSecret},
     {"listen", ListenAddressProblem, "The server listens on 127.0.0.1."},
     {"max_sessions", PositiveNumberProblem, "The default, 20000, is used."},
     {"gateway_timeout_ms", PositiveNumberProblem, "The default, 10000, is used."},

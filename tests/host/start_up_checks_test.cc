@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "tests/support/temp_root.h"
 
@@ -18,12 +20,16 @@ using testing::Not;
 // Sets an environment variable for as long as it lives.
 class Variable {
  public:
-  Variable(const char* name, const char* value) : name_(name) { setenv(name, value, 1); }
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
   Variable(const Variable&) = delete;
-  ~Variable() { unsetenv(name_); }
+  ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
 
  private:
   const char* name_;
+  std::optional<std::string> old_;
 };
 
 // The first value of a key counts, so a line before these takes the place of one of them.
@@ -42,7 +48,8 @@ TEST(StartUpChecks, SettingsThatCanWorkAreNotNamed) {
   const TempRoot root;
   const Variable zone("TZ", "Asia/Tehran");
   EXPECT_THAT(Complaints(root, std::string("[App]\napp_port=0\n[Deployment]\n") + std::string(kGoodKey) +
-                                   "listen=::\nmax_sessions=5\ngateway_url=https://bank.example/\n"),
+                                   "listen=::\nmax_sessions=5\nadmin_password_md5="
+                                   "5f4dcc3b5aa765d61d8327deb882cf99\ngateway_url=https://bank.example/\n"),
               IsEmpty());
   const Variable rule("TZ", "IRST-3:30");
   EXPECT_THAT(Complaints(root, fmt::format("[Deployment]\n{}", kGoodKey)), IsEmpty());
@@ -64,12 +71,13 @@ TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
        "it is no IP address, such as 127.0.0.1, 0.0.0.0 or ::. The server listens on 127.0.0.1."},
       {"max_sessions=0", "max_sessions=0 in section [Deployment]"},
       {"gateway_timeout_ms=ten", "The default, 10000, is used."},
+      {"admin_password_md5=5F4DCC3B5AA765D61D8327DEB882CF99  -", "admin_password_md5 (35 characters) in"},
   };
   for (const auto& [line, complaint] : cases) {
     SCOPED_TRACE(line);
     const std::string log = Complaints(root, fmt::format("[Deployment]\n{}\n{}", line, kGoodKey));
     EXPECT_THAT(log, HasSubstr(complaint));
-    EXPECT_THAT(log, AllOf(Not(HasSubstr("70000")), Not(HasSubstr("hidden"))));
+    EXPECT_THAT(log, AllOf(Not(HasSubstr("70000")), Not(HasSubstr("hidden")), Not(HasSubstr("5F4DCC"))));
     EXPECT_THAT(log, Not(HasSubstr("missing")));
   }
 }
