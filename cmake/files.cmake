@@ -22,5 +22,17 @@ foreach(program korvel korvel-gallery)
 endforeach()
 
 install(PROGRAMS ${PROJECT_BINARY_DIR}/korvel DESTINATION .)
-# The configuration belongs to the deployment; the server writes one at its first start.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/files DESTINATION . MESSAGE_NEVER PATTERN Korvel_cfg.ini EXCLUDE)
+# The configuration belongs to the deployment; the server writes one at its first start. The merchant's own
+# files are laid down only where they are missing, so that an upgrade keeps the merchant's branding; all the
+# others are the program's, and an upgrade replaces them.
+set(merchant_files favicon.ico themes/theme_active.ini images/QOV_Images/*)
+set(excluded PATTERN Korvel_cfg.ini EXCLUDE)
+foreach(pattern IN LISTS merchant_files)
+  string(REPLACE "*" "[^/]*" pattern "${pattern}")
+  string(REPLACE "." "\\." pattern "${pattern}")
+  list(APPEND excluded REGEX "/files/${pattern}$" EXCLUDE)
+endforeach()
+install(DIRECTORY ${PROJECT_BINARY_DIR}/files DESTINATION . MESSAGE_NEVER ${excluded})
+install(CODE "set(korvel_served \"${PROJECT_BINARY_DIR}/files\")
+set(korvel_merchant_files \"${merchant_files}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/merchant_files.cmake)

@@ -132,7 +132,9 @@ void PaymentPage::UniButton3Click() {
 }
 
 void PaymentPage::Pay() {
+  // Both are read first, so that a setting that cannot work asks nothing of the bank.
   const std::string secret = ConfiguredCookieSecret();
+  const std::string bank_page = GatewayBaseAddress() + "/pgwchannel/startpay.mellat";
   // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.
   if (!order_) return LoadOrder();
   // The bank has seen that order number, and refuses it as a repeat.
@@ -144,8 +146,7 @@ void PaymentPage::Pay() {
   WriteCookies(SignOrder(*order_, answer.reference, Now(), secret));
   return_unfinished_ = false;
   UniSession().AddUrgentJS(
-      fmt::format(kPostToBank, ScriptString(GatewayBaseAddress() + "/pgwchannel/startpay.mellat", '"'),
-                  ScriptString(answer.reference, '"')));
+      fmt::format(kPostToBank, ScriptString(bank_page, '"'), ScriptString(answer.reference, '"')));
 }
 
 void PaymentPage::ShowRefusal(const std::string& code) {

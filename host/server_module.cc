@@ -12,6 +12,7 @@
 #include "platform/base/file.h"
 #include "platform/base/ini.h"
 #include "platform/base/log.h"
+#include "platform/base/number.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/settings.h"
 #include "platform/server/admin_password.h"
@@ -102,7 +103,9 @@ void Tsm::ReadConfigFile() {
   if (!FileExists(path)) {
     WriteIni(path, {{"App", "app_port", std::to_string(kDefaultPort)}, {"App", "session_log", "s"}});
   }
-  Port = LoadIni(path)->ReadInteger("App", "app_port", kDefaultPort);
+  // The start-up checks name a value that is no port.
+  const std::string port = LoadIni(path)->ReadString("App", "app_port");
+  Port = PortProblem(port).empty() ? StrToInt(port) : kDefaultPort;
 }
 
 void Tsm::UniGUIServerModuleCreate() {

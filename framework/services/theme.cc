@@ -45,7 +45,7 @@ void tdm_zk::zk_LoadTheme(std::string_view pName) {
   ReadThemeColors(pName.empty() ? "active" : pName, state);
   state.varC_Temp1 = ConfigFilePath();
   const auto config = LoadIni(state.varC_Temp1);
-  ReadLayoutSwitches(*config, state);
+  ReadLayoutSwitches(state.varC_Temp1, config, state);
   ReadCurrency(*config, state);
 
   ApplyRegionalSettings();

@@ -2,6 +2,7 @@
 
 #include "platform/base/number.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 
 namespace korvel {
 namespace {
@@ -36,8 +37,21 @@ std::shared_ptr<SoapClient> NewClient() {
 
 std::string GatewayBaseAddress() {
   std::string address = Setting("gateway_url", kDefaultBaseAddress);
+  if (const std::string why = GatewayAddressProblem(address); !why.empty()) {
+    throw ESettingError("The setting gateway_url cannot work: " + why);
+  }
   while (address.ends_with('/')) address.pop_back();
   return address;
+}
+
+// The client would speak any protocol that it knows, and the bank speaks only these.
+std::string GatewayAddressProblem(std::string_view value) {
+  const std::string lower = AsciiLower(value);
+  const std::string_view rest = After(lower, "://");
+  const bool web = lower.starts_with("https://") || lower.starts_with("http://");
+  return web && !rest.empty() && !rest.starts_with('/') && !Contains(value, " ")
+             ? ""
+             : "it is no http:// or https:// address of a host";
 }
 
 std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_view address,

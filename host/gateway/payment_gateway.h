@@ -55,8 +55,11 @@ class IPaymentGateway : public SoapInterface {
   const OnRefund<"bpRefundVerifyRequest"> bpRefundVerifyRequest{this};
 };
 
-// The setting gateway_url, without a "/" at its end.
+// The setting gateway_url, without a "/" at its end. Throws ESettingError when it cannot work.
 std::string GatewayBaseAddress();
+
+// Why a value of gateway_url cannot work, or empty when it can.
+std::string GatewayAddressProblem(std::string_view value);
 
 // A proxy for the gateway; nothing is sent before its first call. `address` is that of the service
 // description or, without `use_wsdl`, of the endpoint; when it is empty, the one under the base address.

@@ -4,22 +4,24 @@
 
 #include "platform/base/number.h"
 #include "platform/base/settings.h"
+#include "platform/base/text.h"
 
 namespace korvel {
 namespace {
 
-std::string RequiredSetting(std::string_view key) {
+constexpr size_t kShortestCookieSecret = 32;
+
+std::string RequiredSetting(std::string_view key, std::string (*problem)(std::string_view)) {
   std::string value = Setting(key);
   if (value.empty()) throw ESettingError(fmt::format("The setting {} is missing", key));
+  if (const std::string why = problem(value); !why.empty()) {
+    throw ESettingError(fmt::format("The setting {} cannot work: {}", key, why));
+  }
   return value;
 }
 
 uint16_t KeyPart(std::string_view key) {
-  const int number = StrToIntDef(RequiredSetting(key), -1);
-  if (number < 0 || number > UINT16_MAX) {
-    throw ESettingError(fmt::format("The setting {} must be a number from 0 to 65535", key));
-  }
-  return static_cast<uint16_t>(number);
+  return static_cast<uint16_t>(StrToInt(RequiredSetting(key, TokenKeyPartProblem)));
 }
 
 }  // namespace
@@ -28,6 +30,18 @@ TokenKey ConfiguredTokenKey() {
   return {KeyPart("token_seed"), KeyPart("token_multiplier"), KeyPart("token_addend")};
 }
 
-std::string ConfiguredCookieSecret() { return RequiredSetting("cookie_secret"); }
+std::string ConfiguredCookieSecret() { return RequiredSetting("cookie_secret", CookieSecretProblem); }
+
+std::string TokenKeyPartProblem(std::string_view value) {
+  const int number = StrToIntDef(value, -1);
+  return number < 0 || number > UINT16_MAX ? "it is no number from 0 to 65535" : "";
+}
+
+// Anyone who guessed it could sign the payment's cookies.
+std::string CookieSecretProblem(std::string_view value) {
+  return CharCount(value) < kShortestCookieSecret
+             ? fmt::format("it is shorter than {} characters", kShortestCookieSecret)
+             : "";
+}
 
 }  // namespace korvel

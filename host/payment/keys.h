@@ -3,15 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "platform/base/error.h"
+#include "platform/base/settings.h"
 
 namespace korvel {
-
-// Names the setting, and never shows its value.
-class ESettingError : public Exception {
-  using Exception::Exception;
-};
 
 // Shared with the system that issues the tokens.
 struct TokenKey {
@@ -23,5 +19,9 @@ struct TokenKey {
 // These throw ESettingError.
 TokenKey ConfiguredTokenKey();
 std::string ConfiguredCookieSecret();
+
+// Why a value cannot work, or empty when it can. The text never shows the value.
+std::string TokenKeyPartProblem(std::string_view value);
+std::string CookieSecretProblem(std::string_view value);
 
 }  // namespace korvel

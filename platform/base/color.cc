@@ -29,7 +29,7 @@ constexpr NamedColor kNamedColors[] = {
 
 }  // namespace
 
-TColor StringToColor(std::string_view text) {
+std::optional<TColor> TryStringToColor(std::string_view text) {
   const std::optional<int64_t> number = TryStrToInt64(text);
   if (number && *number >= std::numeric_limits<int32_t>::min() &&
       *number <= std::numeric_limits<TColor>::max()) {
@@ -38,6 +38,11 @@ TColor StringToColor(std::string_view text) {
   for (const NamedColor& named : kNamedColors) {
     if (EqualsIgnoreCase(named.name, text)) return named.color;
   }
+  return std::nullopt;
+}
+
+TColor StringToColor(std::string_view text) {
+  if (const std::optional<TColor> color = TryStringToColor(text)) return *color;
   throw EConvertError(fmt::format("'{}' is not a valid color", text));
 }
 

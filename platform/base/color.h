@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 // A colour name such as "clRed" in any letter case, or a number such as "$00373737".
 // Throws EConvertError for any other text.
 TColor StringToColor(std::string_view text);
+// Nothing for text that is no colour.
+std::optional<TColor> TryStringToColor(std::string_view text);
 
 // The colour's name, or "$" and eight hexadecimal digits.
 std::string ColorToString(TColor color);

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <ctime>
+#include <regex>
 
+#include "platform/base/file.h"
 #include "platform/base/text.h"
 
 namespace korvel {
@@ -65,5 +68,19 @@ std::string FormatDateTime(std::string_view pattern, TDateTime moment, char date
 std::string DateToStr(TDateTime moment) { return FormatDateTime(TFormatSettings().ShortDateFormat, moment); }
 
 std::string TimeToStr(TDateTime moment) { return FormatDateTime(TFormatSettings().LongTimeFormat, moment); }
+
+std::string TimeZoneProblem(std::string_view value) {
+  if (value.starts_with(':')) value.remove_prefix(1);
+  if (value.empty() || value == "UTC" || value == "GMT") return "";
+  const char* folder = std::getenv("TZDIR");
+  const std::string file = value.starts_with('/')
+                               ? std::string(value)
+                               : fmt::format("{}/{}", folder ? folder : "/usr/share/zoneinfo", value);
+  if (FileExists(file)) return "";
+  // A rule such as "IRST-3:30" or "<+0330>-3:30" needs no file.
+  static const std::regex kRule(R"((<[^>]+>|[A-Za-z]{3,})[+-]?[0-9].*)");
+  if (!Contains(value, "/") && std::regex_match(value.begin(), value.end(), kRule)) return "";
+  return "this system knows no such time zone (is the package tzdata installed?)";
+}
 
 }  // namespace korvel

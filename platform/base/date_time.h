@@ -11,6 +11,10 @@ using TDateTime = std::chrono::local_seconds;
 
 TDateTime Now();
 
+// Why the value of the variable TZ names no time zone that this system knows, or empty when it does. The C
+// library would keep UTC without a word.
+std::string TimeZoneProblem(std::string_view value);
+
 // Stops the clock at a moment for as long as it lives; for tests.
 class FrozenClock {
  public:

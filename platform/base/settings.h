@@ -4,7 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/error.h"
+
 namespace korvel {
+
+// A setting that is missing or cannot work. Names the setting, and never shows its value.
+class ESettingError : public Exception {
+  using Exception::Exception;
+};
 
 // Set once, before any other thread runs.
 void SetStartFolder(const std::string& path);
@@ -22,5 +29,14 @@ std::string WithoutStartFolder(std::string_view message);
 // The environment variable KORVEL_<KEY> when it is set, else the key of section [Deployment] of the
 // configuration file. An empty value gives the fallback.
 std::string Setting(std::string_view key, std::string_view fallback = "");
+
+// Why a value cannot work as a limit (a positive whole number) or as a port (from 0 to 65535), or empty
+// when it can.
+std::string PositiveNumberProblem(std::string_view value);
+std::string PortProblem(std::string_view value);
+
+// Where Setting(key) comes from, for the operator: "the environment variable KORVEL_<KEY>" or
+// "section [Deployment] of <path>".
+std::string SettingSource(std::string_view key);
 
 }  // namespace korvel

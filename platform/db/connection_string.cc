@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/base/number.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/db/error.h"
@@ -75,6 +76,25 @@ std::string ConfiguredConnectionString() {
   // This driver ignores ODBC's time-outs, and would wait 100 seconds for a lock.
   if (driver == "SQLite3") text += "Timeout=5000;";
   return text;
+}
+
+// "host", "host,port" or "host\\instance", as the drivers take it.
+std::string DatabaseServerProblem(std::string_view value) {
+  if (Contains(value, "://")) return "it is an address of the web, not host, host,port or host\\instance";
+  if (Contains(value, " ")) return "it holds a blank";
+  if (!Contains(value, ",")) return "";
+  const std::optional<int> port = TryStrToInt(After(value, ","));
+  return port && *port > 0 && *port <= 65535 && !After(value, ",").starts_with(' ')
+             ? ""
+             : "its port is no number from 1 to 65535";
+}
+
+std::string ConnectionStringProblem(std::string_view value) {
+  for (const std::string_view part : Split(value, ';')) {
+    const std::string_view key = Trim(Before(part, "="));
+    if (Contains(part, "=") && (EqualsIgnoreCase(key, "Driver") || EqualsIgnoreCase(key, "DSN"))) return "";
+  }
+  return "it names no Driver= or DSN=, as an ODBC connection string does";
 }
 
 bool UsesSqlite(std::string_view connection_string) { return DriverHas(connection_string, "sqlite"); }

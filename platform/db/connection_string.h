@@ -10,6 +10,11 @@ namespace korvel {
 // naming the setting, when they name no server or hold a value that the driver cannot take.
 std::string ConfiguredConnectionString();
 
+// Why a value of db_server or db_connection cannot work, or empty when it can. The text never shows the
+// value, which may hold the password.
+std::string DatabaseServerProblem(std::string_view value);
+std::string ConnectionStringProblem(std::string_view value);
+
 bool UsesSqlite(std::string_view connection_string);
 
 // The password as the driver reads it; empty when the string has none.

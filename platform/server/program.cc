@@ -1,5 +1,6 @@
 #include "platform/server/program.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -56,13 +57,15 @@ std::optional<TlsFiles> TlsFilesOf(const TUniGUIServerModule& module) {
   return FileExists(files.certificate) || FileExists(files.key) ? std::optional(files) : std::nullopt;
 }
 
+// A value that cannot work leaves the default, and the start-up checks have named it.
 WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
-  WebServerOptions options{.http = {StartUpSetting("listen", "127.0.0.1"), module.Port, TlsFilesOf(module)}};
-  if (const std::string text = StartUpSetting("max_sessions"); !text.empty()) {
-    const int most = StrToIntDef(text, 0);
-    if (most < 1) throw Exception(fmt::format("The setting max_sessions is no positive number: {}", text));
-    options.sessions.most_sessions = most;
+  WebServerOptions options{.http = {.port = module.Port, .tls = TlsFilesOf(module)}};
+  if (const std::string listen = StartUpSetting("listen");
+      !listen.empty() && ListenAddressProblem(listen).empty()) {
+    options.http.address = listen;
   }
+  options.sessions.most_sessions =
+      PositiveStartUpSetting("max_sessions", static_cast<int>(options.sessions.most_sessions));
   return options;
 }
 
@@ -124,6 +127,19 @@ std::string StartUpSetting(std::string_view key, std::string_view fallback) {
   } catch (const EFOpenError&) {
     return std::string(fallback);
   }
+}
+
+int PositiveStartUpSetting(std::string_view key, int fallback) {
+  const std::string text = StartUpSetting(key);
+  return PositiveNumberProblem(text).empty() ? StrToInt(text) : fallback;
+}
+
+std::string ListenAddressProblem(std::string_view value) {
+  const std::string address(value);
+  in6_addr bytes;
+  const bool numeric =
+      inet_pton(AF_INET, address.c_str(), &bytes) == 1 || inet_pton(AF_INET6, address.c_str(), &bytes) == 1;
+  return value.empty() || numeric ? "" : "it is no IP address, such as 127.0.0.1, 0.0.0.0 or ::";
 }
 
 void ReportToOperator(const std::string& text) {

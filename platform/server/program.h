@@ -18,6 +18,12 @@ int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepar
 // and the start goes on.
 std::string StartUpSetting(std::string_view key, std::string_view fallback = "");
 
+// A limit: the setting when it is a positive whole number, else the fallback.
+int PositiveStartUpSetting(std::string_view key, int fallback);
+
+// Why a value of the setting listen cannot work, or empty when it can.
+std::string ListenAddressProblem(std::string_view value);
+
 // For the operator: to the standard error stream and the log.
 void ReportToOperator(const std::string& text);
 

@@ -32,8 +32,8 @@ function makeCertificate(folder) {
 }
 
 // `stop` gives the exit code and what the program has complained of.
-async function start(t, root) {
-  const child = spawn(KORVEL, ['--root', root], { env: {} });
+async function start(t, root, env = {}) {
+  const child = spawn(KORVEL, ['--root', root], { env });
   t.after(() => child.kill('SIGKILL'));
   const ended = Promise.all([once(child, 'exit'), text(child.stderr)]);
   const [line] = await Promise.race([once(child.stdout, 'data'), ended]);
@@ -88,6 +88,39 @@ test('sessions that start together, and the control panel, leave every page a wh
   await Promise.all(Array.from({ length: 60 }, visit));
 });
 
+test('names each value that cannot work, and serves with its default', async (t) => {
+  const root = makeRoot(t, 'app_port=0\n[Deployment]\nmax_sessions=0\nlisten=localhost\ntoken_seed=70000');
+  const env = { TZ: 'Asia/Nowhere', KORVEL_COOKIE_SECRET: 'x', KORVEL_GATEWAY_URL: 'ftp://x' };
+  const { url, stop } = await start(t, root, env);
+  assert.match(url, /^http:\/\/127\.0\.0\.1:/);
+  await new Payer().open(url);
+
+  const { code, complaints } = await stop();
+  assert.equal(code, 0);
+  for (const complaint of [
+    /max_sessions=0 in section \[Deployment\] of \S+Korvel_cfg\.ini cannot work: .* The default, 20000, is used\./,
+    /listen=localhost .* The server listens on 127\.0\.0\.1\./,
+    /token_seed \(5 characters\) .* Payments refuse to start/,
+    /cookie_secret \(1 character\) in the environment variable KORVEL_COOKIE_SECRET/,
+    /gateway_url=ftp:\/\/x in the environment variable KORVEL_GATEWAY_URL/,
+    /TZ=Asia\/Nowhere in the environment .* UTC/,
+  ]) {
+    assert.match(complaints, complaint);
+  }
+  assert.doesNotMatch(complaints, /70000/);
+});
+
+test('keeps port 8075 for an app_port that is no port', async (t) => {
+  for (const port of ['70000', '34567 ; note']) {
+    const { stderr } = spawnSync(KORVEL, ['--root', makeRoot(t, `app_port=${port}`)], {
+      env: {},
+      encoding: 'utf8',
+      timeout: 2_000,
+    });
+    assert.match(stderr, new RegExp(`app_port=${port} in section \\[App\\] .* Port 8075 is used\\.`));
+  }
+});
+
 test('speaks HTTPS when the start folder holds a certificate and its key', async (t) => {
   const root = makeRoot(t);
   const { cert } = makeCertificate(root);
@@ -126,8 +159,6 @@ test('says why it cannot start', async (t) => {
     [['--root', join(keyless, 'absent')], 1, /no folder .*absent/],
     [['--root', keyless], 1, /Cannot use .*cert\.pem/],
     [['--root', makeRoot(t, `app_port=${port}`)], 1, /Cannot listen .* in use/],
-    [['--root', makeRoot(t, 'app_port=70000')], 1, /no such port/],
-    [['--root', makeRoot(t, 'app_port=0\n[Deployment]\nmax_sessions=0')], 1, /max_sessions/],
   ];
   for (const [args, code, complaint] of cases) {
     const { status, stderr } = spawnSync(KORVEL, args, { env: {}, encoding: 'utf8', timeout: 20_000 });

@@ -171,17 +171,28 @@ TEST_F(StyleSheet, IsBuiltOnceForEachKindOfSession) {
   EXPECT_EQ(Css(), "8");
 }
 
-TEST_F(StyleSheet, SurvivesTheControlPanelAndABadColor) {
-  WriteTemplate("[[COLOR_RED]] [[MENU_COLOR]]");
-  root.Write("files/themes/theme_active.ini", "[Colors]\nlogin_color=unused\n");
-  Start();
+TEST_F(StyleSheet, AValueThatCannotBeUsedTakesItsDefaultAndIsNamedOnce) {
+  WriteTemplate("[[MENU_COLOR]] [[LOGIN_COLOR]] [[BORDER_ROUNDED]]");
+  root.Write("files/themes/theme_active.ini", "[Colors]\nmenu_color=#123456\nlogin_color=clRed\n");
+  root.Write(kConfig, "[Layout]\nround_panel_factor=6px\n");
+  for (int session = 0; session < 3; ++session) EXPECT_NO_THROW(Start());
+  EXPECT_EQ(Css(), "#373737 #FF0000 4px");
 
-  root.Write("files/themes/theme_active.ini", "[Colors]\nmenu_color=no colour\n");
-  TUniGUIServerModule::Tag = 1;
-  EXPECT_NO_THROW(Start());
-  TUniGUIServerModule::Tag = 0;
-  EXPECT_THROW(Start(), EConvertError);
-  EXPECT_EQ(Css(), "#D64545 #373737");
+  const auto times = [&](std::string_view text) {
+    const std::string log = root.LogText();
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(times("themes/theme_active.ini: [Colors] menu_color=#123456 is no colour: $00373737 is used"), 1);
+  EXPECT_EQ(times("Korvel_cfg.ini: [Layout] round_panel_factor=6px is no whole number: 4 is used"), 1);
+  EXPECT_EQ(times("login_color"), 0);
+
+  root.Write("files/themes/theme_active.ini", "[Colors]\nmenu_color=#123456\nlink_color=\n");
+  Start();
+  Start();
+  EXPECT_EQ(times("menu_color=#123456"), 2);
+  EXPECT_EQ(times("link_color= is no colour"), 1);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class ScriptedBank : public IPaymentGateway {
 // The payment page on the sample database and a scripted bank.
 class Shop : public Site {
  public:
-  static constexpr std::string_view kCookieSecret = "cookie-secret";
+  static constexpr std::string_view kCookieSecret = "a-cookie-secret-of-32-characters";
   // The text of a link to two of the sample's invoices.
   static constexpr std::string_view kSampleLink = "IIDPay=1001,1002";
   static inline const BrowserEvent kPay = {"MainForm.UniButton3", "click"};

@@ -1,9 +1,11 @@
 // From the link to the bank's start page.
+#include "platform/base/settings.h"
 #include "tests/host/payment/payment_fixture.h"
 
 namespace korvel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -191,19 +193,22 @@ TEST_F(Paying, AfterADatabaseFailureTheButtonLoadsTheOrderBeforeItPays) {
 }
 
 TEST_F(Paying, NamesTheSettingThatIsMissingOrWrong) {
-  const std::pair<const char*, const char*> cases[] = {{"cookie_secret", ""},
-                                                       {"token_seed", ""},
-                                                       {"token_multiplier", "6553600"},
-                                                       {"token_addend", "-6553600"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"cookie_secret", ""},        {"cookie_secret", "a-secret-of-31-characters-only"},
+      {"token_seed", ""},           {"token_multiplier", "6553600"},
+      {"token_addend", "-6553600"}, {"gateway_url", "ftp://bank.example"},
+  };
   for (const auto& [key, value] : cases) {
+    SCOPED_TRACE(key);
+    const std::string good = Setting(key);
     root.SetSetting(key, value);
     Visit("IIDPay=12");
     ForgetReplies();
     Pay();
     EXPECT_THAT(Errors(), HasSubstr(key));
-    EXPECT_THAT(Errors(), Not(HasSubstr("6553600")));
+    EXPECT_THAT(Errors(), AllOf(Not(HasSubstr("6553600")), Not(HasSubstr("31-characters"))));
     EXPECT_THAT(bank->calls, IsEmpty());
-    root.SetSetting(key, "0");
+    root.SetSetting(key, good);
   }
 }
 

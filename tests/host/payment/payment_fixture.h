@@ -43,7 +43,7 @@ class PaymentFixture : public testing::Test, public FrameworkSession {
     };
     root.SetSetting("db_driver", "SQLite3");
     root.SetSetting("db_name", root.PathOf("test.db"));
-    root.SetSetting("cookie_secret", "cookie-secret");
+    root.SetSetting("cookie_secret", "a-cookie-secret-of-32-characters");
     // With this key a token is its text in hexadecimal.
     for (const char* key : {"token_seed", "token_multiplier", "token_addend"}) root.SetSetting(key, "0");
 

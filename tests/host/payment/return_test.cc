@@ -86,7 +86,7 @@ TEST_F(Return, AnyFailureLeavesTheSaleForTheNextLoad) {
   }
   root.SetSetting("cookie_secret", "");
   expect_open();
-  root.SetSetting("cookie_secret", "cookie-secret");
+  root.SetSetting("cookie_secret", "a-cookie-secret-of-32-characters");
 
   db.Execute("Create Trigger Jam Before Update On PaymentResult Begin Select Raise(Abort, 'jammed'); End");
   expect_open();

@@ -1,0 +1,109 @@
+#include "host/start_up_checks.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/temp_root.h"
+
+namespace korvel {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// Sets an environment variable for as long as it lives.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  Variable(const Variable&) = delete;
+  ~Variable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// The first value of a key counts, so a line before these takes the place of one of them.
+constexpr std::string_view kGoodKey =
+    "cookie_secret=0123456789abcdef0123456789abcdef\ntoken_seed=1\ntoken_multiplier=3\n"
+    "token_addend=65535\ndb_server=sql.example,1433\n";
+
+std::string Complaints(const TempRoot& root, std::string_view config) {
+  root.Write("files/Korvel_cfg.ini", config);
+  const std::string before = root.LogText();
+  CheckSettings();
+  return root.LogText().substr(before.size());
+}
+
+TEST(StartUpChecks, SettingsThatCanWorkAreNotNamed) {
+  const TempRoot root;
+  const Variable zone("TZ", "Asia/Tehran");
+  EXPECT_THAT(Complaints(root, std::string("[App]\napp_port=0\n[Deployment]\n") + std::string(kGoodKey) +
+                                   "listen=::\nmax_sessions=5\nadmin_password_md5="
+                                   "5f4dcc3b5aa765d61d8327deb882cf99\ngateway_url=https://bank.example/\n"),
+              IsEmpty());
+  const Variable rule("TZ", "IRST-3:30");
+  EXPECT_THAT(Complaints(root, fmt::format("[Deployment]\n{}", kGoodKey)), IsEmpty());
+}
+
+TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
+  const TempRoot root;
+  const struct {
+    std::string_view line, complaint;
+  } cases[] = {
+      {"token_seed=70000", "token_seed (5 characters) in section [Deployment] of "},
+      {"token_addend=-1", "token_addend (2 characters) in section [Deployment]"},
+      {"cookie_secret=x", "cookie_secret (1 character) in section [Deployment]"},
+      {"gateway_url=ftp://x", "gateway_url=ftp://x in section [Deployment]"},
+      {"db_server=https://sql.example", "db_server=https://sql.example in"},
+      {"db_server=sql.example,port", "its port is no number"},
+      {"db_connection=Server=sql;PWD=hidden", "db_connection (21 characters) in"},
+      {"listen=localhost",
+       "it is no IP address, such as 127.0.0.1, 0.0.0.0 or ::. The server listens on 127.0.0.1."},
+      {"max_sessions=0", "max_sessions=0 in section [Deployment]"},
+      {"gateway_timeout_ms=ten", "The default, 10000, is used."},
+      {"admin_password_md5=5F4DCC3B5AA765D61D8327DEB882CF99  -", "admin_password_md5 (35 characters) in"},
+  };
+  for (const auto& [line, complaint] : cases) {
+    SCOPED_TRACE(line);
+    const std::string log = Complaints(root, fmt::format("[Deployment]\n{}\n{}", line, kGoodKey));
+    EXPECT_THAT(log, HasSubstr(complaint));
+    EXPECT_THAT(log, AllOf(Not(HasSubstr("70000")), Not(HasSubstr("hidden")), Not(HasSubstr("5F4DCC"))));
+    EXPECT_THAT(log, Not(HasSubstr("missing")));
+  }
+}
+
+TEST(StartUpChecks, NamesThePortTheTimeZoneAndASettingFromTheEnvironment) {
+  const TempRoot root;
+  const Variable zone("TZ", "Asia/Nowhere");
+  const Variable secret("KORVEL_COOKIE_SECRET", "tiny1");
+  const std::string log =
+      Complaints(root, fmt::format("[App]\napp_port=34567 ; note\n[Deployment]\n{}", kGoodKey));
+  EXPECT_THAT(log, HasSubstr("app_port=34567 ; note in section [App] of "));
+  EXPECT_THAT(log, HasSubstr("(a comment needs a line of its own). Port 8075 is used."));
+  EXPECT_THAT(log, HasSubstr("TZ=Asia/Nowhere in the environment cannot work"));
+  EXPECT_THAT(log, HasSubstr("Times are in UTC"));
+  EXPECT_THAT(log,
+              HasSubstr("cookie_secret (5 characters) in the environment variable KORVEL_COOKIE_SECRET"));
+  EXPECT_THAT(log, Not(HasSubstr("tiny1")));
+}
+
+TEST(StartUpChecks, NamesTheMissingBesideThoseThatCannotWork) {
+  const TempRoot root;
+  const std::string log = Complaints(root, "[Deployment]\ntoken_seed=-5\n");
+  EXPECT_THAT(log, HasSubstr("token_seed (2 characters)"));
+  EXPECT_THAT(log, HasSubstr(": cookie_secret, token_multiplier, token_addend"));
+  EXPECT_THAT(log, HasSubstr("db_server (or db_connection) is missing"));
+}
+
+}  // namespace
+}  // namespace korvel
