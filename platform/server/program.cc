@@ -56,13 +56,24 @@ std::optional<TlsFiles> TlsFilesOf(const TUniGUIServerModule& module) {
   return FileExists(files.certificate) || FileExists(files.key) ? std::optional(files) : std::nullopt;
 }
 
+// Nothing when the key is not set.
+std::optional<int> PositiveSetting(std::string_view key) {
+  const std::string text = StartUpSetting(key);
+  if (text.empty()) return std::nullopt;
+  const int number = StrToIntDef(text, 0);
+  if (number < 1) throw Exception(fmt::format("The setting {} is no positive number: {}", key, text));
+  return number;
+}
+
 WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
   WebServerOptions options{.http = {StartUpSetting("listen", "127.0.0.1"), module.Port, TlsFilesOf(module)}};
-  if (const std::string text = StartUpSetting("max_sessions"); !text.empty()) {
-    const int most = StrToIntDef(text, 0);
-    if (most < 1) throw Exception(fmt::format("The setting max_sessions is no positive number: {}", text));
-    options.sessions.most_sessions = most;
-  }
+  if (const auto most = PositiveSetting("max_sessions")) options.sessions.most_sessions = *most;
+  if (const auto most = PositiveSetting("max_new_sessions_per_address"))
+    options.sessions.most_unbooted_per_address = *most;
+  if (const auto most = PositiveSetting("max_connections_per_address"))
+    options.http.limits.connections_per_address = *most;
+  if (const auto seconds = PositiveSetting("response_timeout_s"))
+    options.http.limits.response = std::chrono::seconds(*seconds);
   return options;
 }
 

@@ -128,6 +128,7 @@ test('says why it cannot start', async (t) => {
     [['--root', makeRoot(t, `app_port=${port}`)], 1, /Cannot listen .* in use/],
     [['--root', makeRoot(t, 'app_port=70000')], 1, /no such port/],
     [['--root', makeRoot(t, 'app_port=0\n[Deployment]\nmax_sessions=0')], 1, /max_sessions/],
+    [['--root', makeRoot(t, 'app_port=0\n[Deployment]\nresponse_timeout_s=2m')], 1, /response_timeout_s .*: 2m/],
   ];
   for (const [args, code, complaint] of cases) {
     const { status, stderr } = spawnSync(KORVEL, args, { env: {}, encoding: 'utf8', timeout: 20_000 });
