@@ -90,7 +90,12 @@ export class Shop {
       id: String(rows[0]),
       rows,
       link: `${this.url}?Token=${makeToken(`IIDPay=${rows.join(',')}`, this.#secrets)}`,
-      payer: new Payer({ ca: readFileSync(join(this.#folder, 'fullchain.pem')) }),
+      payer: this.newClient(),
     };
+  }
+
+  // A client that trusts the test certificate, from an address of the loopback.
+  newClient(localAddress = '127.0.0.1') {
+    return new Payer({ ca: readFileSync(join(this.#folder, 'fullchain.pem')), localAddress });
   }
 }
