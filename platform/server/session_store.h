@@ -63,7 +63,6 @@ class SessionStore {
   struct Entry;
   // The one that has been silent longest comes first.
   using Queue = std::list<Entry>;
-  // The unbooted sessions of one address, the oldest first.
   using AddressQueue = std::list<Queue::iterator>;
 
   struct Entry {
@@ -72,8 +71,16 @@ class SessionStore {
     SessionSummary summary;
     Stage stage = Stage::kUnbooted;
     Clock::time_point last_heard = Clock::now();
-    // While unbooted.
+    // Until it is over.
     AddressQueue::iterator in_address = {};
+  };
+
+  // The sessions of one address that are not over, in the same order as in the store's queues.
+  struct AddressSessions {
+    AddressQueue unbooted;
+    AddressQueue booted;
+
+    AddressQueue& Of(Stage stage) { return stage == Stage::kBooted ? booted : unbooted; }
   };
 
   void MarkOver(const std::string& id);
@@ -81,9 +88,11 @@ class SessionStore {
   Queue& QueueOf(Stage stage) { return stage == Stage::kBooted ? booted_ : unbooted_; }
   void Add(std::string id, std::shared_ptr<HostedSession> session, const SessionRequest& request);
   void Heard(Queue::iterator entry, Stage stage);
+  void MoveInAddress(Queue::iterator entry, Stage stage);
   bool MakeRoom(const std::string& address);
   bool MakeRoomForAddress(const std::string& address);
-  bool MakeRoomInStore();
+  bool MakeRoomInStore(const std::string& address);
+  bool RemoveFirstIdle(AddressQueue& queue);
   Queue::iterator Remove(Queue::iterator entry, HostedSession::Ending ending);
   void LeaveAddress(Queue::iterator entry);
 
@@ -95,7 +104,7 @@ class SessionStore {
   Queue unbooted_;
   Queue booted_;
   std::unordered_map<std::string_view, Queue::iterator> by_id_;
-  std::unordered_map<std::string, AddressQueue> unbooted_by_address_;
+  std::unordered_map<std::string, AddressSessions> by_address_;
   uint64_t last_number_ = 0;
   bool closed_ = false;
 };

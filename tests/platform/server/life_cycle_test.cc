@@ -87,6 +87,18 @@ TEST_F(LifeCycle, PagesThatDidNotBootDisplaceOnlyThoseOfTheirOwnAddress) {
   EXPECT_EQ(Tab(port()).page.status, 200);
 }
 
+TEST_F(LifeCycle, AFullStoreTakesRoomFromTheNewcomersOwnAddressFirst) {
+  options.sessions.most_sessions = 3;
+  Tab payer(port(), "127.0.0.2");
+  BootedTab silent(port()), spoke_last(port());
+  spoke_last.Ask("ping");
+
+  BootedTab newcomer(port());
+  EXPECT_EQ(payer.Ask("boot").status, 200);
+  EXPECT_EQ(silent.Ask("ping").status, 410);
+  EXPECT_EQ(spoke_last.Ask("ping").status, 200);
+}
+
 TEST_F(LifeCycle, AnAddressWhoseUnbootedPagesAreAllStartingIsToldToWait) {
   options.sessions.most_unbooted_per_address = 1;
   probe.on_create = [this] {
