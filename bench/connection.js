@@ -14,9 +14,10 @@ export class Connection {
   #asker;
   #failure;
 
-  constructor(port) {
+  // `from` is an address of the loopback.
+  constructor(port, from) {
     const onread = { buffer: inbox, callback: (size) => this.#receive(inbox.subarray(0, size)) };
-    this.#socket = connect({ host: '127.0.0.1', port, noDelay: true, onread })
+    this.#socket = connect({ host: '127.0.0.1', port, localAddress: from, noDelay: true, onread })
       .on('error', (error) => this.#fail(error))
       .on('close', () => this.#fail(new Error('The connection was closed')));
   }

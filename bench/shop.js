@@ -1,5 +1,5 @@
 // What a row measures: Korvel with the sample database and the stand-in bank, on the loopback.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -28,6 +28,11 @@ export class Shop {
     const settings = { ...this.#secrets, ...database, gateway_url: this.bank.url };
     this.korvel = await startKorvel({ root: this.#folder, port, settings });
     this.atStop(() => this.korvel.stop('SIGKILL'));
+  }
+
+  // Into the served folder.
+  writeFile(path, content) {
+    writeFileSync(join(this.#folder, 'files', path), content);
   }
 
   linkTo(order) {

@@ -1,5 +1,6 @@
 // A payer who sends what Chromium on a phone sends, over a connection of their own, and checks the answers.
 import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
 
 import { PHONE } from '../sandbox/chromium.js';
 import { Payer } from '../sandbox/payer.js';
@@ -35,29 +36,36 @@ const EVENT_HEADERS = BROWSER_HEADERS + lines(
   'Sec-Fetch-Dest: empty',
 );
 
+// Payers come from many addresses, as they do in life; the server bounds what each address may hold.
+const ADDRESSES = 250;
+let visitors = 0;
+const nextAddress = () => `127.0.1.${1 + (visitors++ % ADDRESSES)}`;
+
 export class Visitor extends Payer {
   #connection;
   #eventHead;
   #secondsLeft = COUNTDOWN_TICKS;
 
-  constructor(link) {
+  constructor(link, from = nextAddress()) {
     super();
     const { host, origin, port } = new URL(link);
-    this.#connection = new Connection(port);
+    this.#connection = new Connection(port, from);
     const start = lines('POST /_event HTTP/1.1', `Host: ${host}`, `Origin: ${origin}`, `Referer: ${link}`);
     this.#eventHead = start + EVENT_HEADERS;
   }
 
   // Loads the page and no more.
-  static async arrive(link) {
-    const visitor = new Visitor(link);
+  static async arrive(link, from) {
+    const visitor = new Visitor(link, from);
     visitor.page = await visitor.load(link);
     return visitor;
   }
 
-  static async openCard(link) {
-    const visitor = await Visitor.arrive(link);
+  // `bootAfterMs` stands for a phone that takes its time over the page.
+  static async openCard(link, { from, bootAfterMs = 0 } = {}) {
+    const visitor = await Visitor.arrive(link, from);
     const { page } = visitor;
+    if (bootAfterMs) await sleep(bootAfterMs);
     await page.boot(PHONE.viewport.width, PHONE.viewport.height);
     assert.ok(page.received.includes(CARD.customer), 'The card lacks the customer');
     assert.ok(page.received.includes(CARD.amount), 'The card lacks the amount');
@@ -73,6 +81,10 @@ export class Visitor extends Payer {
 
   async leave() {
     await this.page.close();
+    this.hangUp();
+  }
+
+  hangUp() {
     this.#connection.close();
   }
 

@@ -20,6 +20,7 @@ class ConnectionWatch {
     ~Entry();
 
     void ExpireIn(Clock::duration time) { deadline_ = Clock::now() + time; }
+    void ExpireAt(Clock::time_point deadline) { deadline_ = deadline; }
     void NeverExpire() { deadline_ = Clock::time_point::max(); }
     // From a complete request until its response has left.
     void set_answering(bool answering) { answering_ = answering; }

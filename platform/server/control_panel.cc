@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 constexpr int kFreeAttempts = 3;
 constexpr int kMostDoublings = 9;
 constexpr auto kForgottenAfter = 1h;
-constexpr size_t kMostAddresses = 10000;
 
 constexpr char kStyle[] = R"(
 body { margin: 0; padding: 24px 16px; color: #eee; font: 15px/1.5 system-ui, sans-serif }
@@ -94,14 +93,26 @@ LoginThrottle::Attempt LoginThrottle::Begin(const std::string& address, Clock::t
 
 void LoginThrottle::Succeeded(const std::string& address) {
   const std::lock_guard lock(mutex_);
-  records_.erase(address);
+  if (const auto found = by_address_.find(address); found != by_address_.end()) Forget(found->second);
 }
 
+// A full table forgets its oldest, so that made-up addresses cannot lock out one that never failed.
 LoginThrottle::Record& LoginThrottle::RecordOf(const std::string& address, Clock::time_point now) {
-  std::erase_if(records_,
-                [now](const auto& entry) { return now - entry.second.next_attempt > kForgottenAfter; });
-  // Guesses from more addresses than that share one record.
-  return records_[records_.size() < kMostAddresses || records_.contains(address) ? address : ""];
+  while (!records_.empty() && now - records_.front().last_attempt > kForgottenAfter) Forget(records_.begin());
+  if (const auto found = by_address_.find(address); found != by_address_.end()) {
+    records_.splice(records_.end(), records_, found->second);
+  } else {
+    if (records_.size() == kMostAddresses) Forget(records_.begin());
+    records_.push_back({.address = address});
+    by_address_.emplace(records_.back().address, std::prev(records_.end()));
+  }
+  records_.back().last_attempt = now;
+  return records_.back();
+}
+
+void LoginThrottle::Forget(Records::iterator record) {
+  by_address_.erase(record->address);
+  records_.erase(record);
 }
 
 HttpResponse ControlPanel::Answer(const HttpRequest& request) {
@@ -114,7 +125,7 @@ HttpResponse ControlPanel::LogIn(const HttpRequest& request) {
   const std::optional<TUniStrings> fields = ParametersOf(request);
   if (!fields) return ErrorResponse(413);
 
-  const LoginThrottle::Attempt attempt = throttle_.Begin(request.remote_host, LoginThrottle::Clock::now());
+  const LoginThrottle::Attempt attempt = throttle_.Begin(request.peer_host, LoginThrottle::Clock::now());
   if (attempt.wait != 0s) {
     HttpResponse response =
         LoginPage(429, fmt::format("Too many wrong logins. Try again in {} s.", attempt.wait.count()));
@@ -125,9 +136,9 @@ HttpResponse ControlPanel::LogIn(const HttpRequest& request) {
   bool valid = false;
   TUniGUIServerModule::Instance().UniGUIServerModuleControlPanelLogin(
       fields->Value("user"), fields->Value("password"), valid, attempt.number);
-  Log(fmt::format("Control panel: {} login from {}", valid ? "valid" : "wrong", request.remote_host));
+  Log(fmt::format("Control panel: {} login from {}", valid ? "valid" : "wrong", request.peer_host));
   if (!valid) return LoginPage(403, "Wrong user name or password.");
-  throttle_.Succeeded(request.remote_host);
+  throttle_.Succeeded(request.peer_host);
   return SessionsPage(sessions_.Summaries());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -11,10 +12,14 @@
 
 namespace korvel {
 
-// After a few wrong logins an address has to wait before each further one, twice as long each time.
+// After a few wrong logins an address has to wait before each further one, twice as long each time. The
+// address is the connection's own: the panel is not to be reached through a proxy, and what a client says of
+// itself would let each guess come from another.
 class LoginThrottle {
  public:
   using Clock = std::chrono::steady_clock;
+  // Beyond that many, the address that tried longest ago is forgotten.
+  static constexpr size_t kMostAddresses = 10000;
 
   struct Attempt {
     int number = 0;
@@ -28,14 +33,20 @@ class LoginThrottle {
 
  private:
   struct Record {
+    std::string address;
     int failures = 0;
-    Clock::time_point next_attempt;
+    Clock::time_point last_attempt = {};
+    Clock::time_point next_attempt = {};
   };
+  // The address that tried longest ago comes first.
+  using Records = std::list<Record>;
 
   Record& RecordOf(const std::string& address, Clock::time_point now);
+  void Forget(Records::iterator record);
 
   std::mutex mutex_;
-  std::unordered_map<std::string, Record> records_;
+  Records records_;
+  std::unordered_map<std::string_view, Records::iterator> by_address_;
 };
 
 class ControlPanel {

@@ -12,6 +12,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <ctime>
 
+#include "platform/server/address_quota.h"
 #include "platform/server/connection_watch.h"
 #include "platform/server/request_parser.h"
 
@@ -27,6 +28,7 @@ struct ConnectionContext {
   HttpLimits limits;
   RequestHandler handler;
   ConnectionWatch watch = {};
+  AddressQuota connections{limits.connections_per_address};
 };
 
 // The value of the Date header.
@@ -62,6 +64,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
       peer = make_address_v4(asio::ip::v4_mapped, peer.to_v6());
     peer_ = peer.to_string();
     peer_is_local_ = peer.is_loopback();
+    share_ = context_.connections.Take(peer_);
+    if (!share_) return;
 
     watch_.ExpireIn(context_.limits.transfer);
     if constexpr (kSecure) {
@@ -145,6 +149,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   }
 
   void Respond(HttpResponse response) {
+    response_deadline_ = ConnectionWatch::Clock::now() + context_.limits.response;
     head_ = fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nX-Content-Type-Options: nosniff\r\n{}",
                         response.status, StatusText(response.status), HttpDate(), response.headers);
     // A handler may answer a HEAD without making the body, whose length is then unknown.
@@ -173,7 +178,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
 
   void Write() {
     if (asio::buffer_size(output_) == 0) return FinishResponse();
-    watch_.ExpireIn(context_.limits.transfer);
+    watch_.ExpireAt(std::min(ConnectionWatch::Clock::now() + context_.limits.transfer, response_deadline_));
     stream_.async_write_some(output_, [self = this->shared_from_this()](Error error, size_t size) {
       if (error) return;
       self->Sent(size);
@@ -224,6 +229,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   ConnectionWatch::Entry watch_;
   std::string peer_;
   bool peer_is_local_ = false;
+  std::optional<AddressQuota::Share> share_;
 
   boost::beast::flat_buffer input_;
   std::optional<RequestParser> parser_;
@@ -234,6 +240,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   std::string head_;
   SharedBytes body_;
   std::array<asio::const_buffer, 2> output_;
+  ConnectionWatch::Clock::time_point response_deadline_;
 };
 
 }  // namespace korvel

@@ -15,7 +15,10 @@ struct HttpRequest {
   std::string method = {};
   // As it came: the path and the query, percent-encoded.
   std::string target = {};
+  // The client's, or what a proxy on this machine says of it.
   std::string remote_host = {};
+  // The other end of the connection, which may be that proxy.
+  std::string peer_host = {};
 
   std::string accept_encoding = {};
   std::string accept_language = {};

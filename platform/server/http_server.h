@@ -17,8 +17,12 @@ struct HttpLimits {
   uint32_t body_bytes = 256 * 1024;
   // For a whole request from its first byte, for a TLS handshake, and for each piece of a response.
   std::chrono::milliseconds transfer = std::chrono::seconds(30);
+  // For a whole response, so that a client that reads it drop by drop cannot hold it open.
+  std::chrono::milliseconds response = std::chrono::minutes(2);
   // Between requests. Longer than proxies keep an idle connection, so that they are the ones to close it.
   std::chrono::milliseconds idle = std::chrono::seconds(75);
+  // Open connections from one address. Those beyond it are closed at once.
+  size_t connections_per_address = 1000;
 };
 
 // Paths of PEM files. The root certificate is optional and completes the chain.

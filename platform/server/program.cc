@@ -66,6 +66,13 @@ WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
   }
   options.sessions.most_sessions =
       PositiveStartUpSetting("max_sessions", static_cast<int>(options.sessions.most_sessions));
+  options.sessions.most_unbooted_per_address = PositiveStartUpSetting(
+      "max_new_sessions_per_address", static_cast<int>(options.sessions.most_unbooted_per_address));
+  options.http.limits.connections_per_address = PositiveStartUpSetting(
+      "max_connections_per_address", static_cast<int>(options.http.limits.connections_per_address));
+  const auto response = std::chrono::duration_cast<std::chrono::seconds>(options.http.limits.response);
+  options.http.limits.response =
+      std::chrono::seconds(PositiveStartUpSetting("response_timeout_s", static_cast<int>(response.count())));
   return options;
 }
 

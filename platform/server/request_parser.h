@@ -27,6 +27,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   // Only a proxy on this machine is believed about who the client is.
   HttpRequest TakeRequest(const std::string& peer, bool peer_is_local) {
     request_.remote_host = peer_is_local ? ForwardedAddress().value_or(peer) : peer;
+    request_.peer_host = peer;
     return std::move(request_);
   }
 

@@ -37,13 +37,12 @@ void SessionStore::Open(SessionRequest request, Greeting greeting, Responder res
   const auto session = std::make_shared<HostedSession>(workers_, [this, id] { MarkOver(id); });
 
   std::unique_lock lock(mutex_);
-  if (closed_ || !MakeRoom()) {
+  if (closed_ || !MakeRoom(request.remote_host)) {
     lock.unlock();
     return respond(ErrorResponse(503));
   }
   request.number = ++last_number_;
-  const auto entry = unbooted_.insert(unbooted_.end(), {id, session, SummaryOf(request)});
-  by_id_.emplace(entry->id, entry);
+  Add(id, session, request);
   // Under the lock, or Close() could miss the job. The request's mark goes with it to the other thread.
   workers_.pool.Submit([=, tag = TUniGUIServerModule::Tag, request = std::move(request),
                         greeting = std::move(greeting), respond = std::move(respond)]() mutable {
@@ -119,14 +118,51 @@ void SessionStore::MarkOver(const std::string& id) {
   if (const auto found = by_id_.find(id); found != by_id_.end()) Heard(found->second, Stage::kOver);
 }
 
+void SessionStore::Add(std::string id, std::shared_ptr<HostedSession> session,
+                       const SessionRequest& request) {
+  const auto entry =
+      unbooted_.insert(unbooted_.end(), {std::move(id), std::move(session), SummaryOf(request)});
+  by_id_.emplace(entry->id, entry);
+  AddressQueue& own = by_address_[request.remote_host].unbooted;
+  entry->in_address = own.insert(own.end(), entry);
+}
+
 void SessionStore::Heard(Queue::iterator entry, Stage stage) {
+  MoveInAddress(entry, stage);
   QueueOf(stage).splice(QueueOf(stage).end(), QueueOf(entry->stage), entry);
   entry->stage = stage;
   entry->last_heard = Clock::now();
 }
 
-bool SessionStore::MakeRoom() {
+void SessionStore::MoveInAddress(Queue::iterator entry, Stage stage) {
+  if (entry->stage == Stage::kOver) return;
+  if (stage == Stage::kOver) return LeaveAddress(entry);
+  AddressSessions& own = by_address_.find(entry->summary.remote_host)->second;
+  own.Of(stage).splice(own.Of(stage).end(), own.Of(entry->stage), entry->in_address);
+}
+
+bool SessionStore::MakeRoom(const std::string& address) {
+  return MakeRoomForAddress(address) && MakeRoomInStore(address);
+}
+
+// An address that has more pages loading than it may have makes room itself, and so never makes another's.
+bool SessionStore::MakeRoomForAddress(const std::string& address) {
+  const auto own = by_address_.find(address);
+  if (own == by_address_.end() || own->second.unbooted.size() < limits_.most_unbooted_per_address)
+    return true;
+  return RemoveFirstIdle(own->second.unbooted);
+}
+
+// A full store takes room from the newcomer's own address first, so that an address which boots its pages
+// still cannot push out another's.
+bool SessionStore::MakeRoomInStore(const std::string& address) {
   if (by_id_.size() < limits_.most_sessions) return true;
+  if (const auto own = by_address_.find(address); own != by_address_.end()) {
+    // A removal may take the address's record with it, so the loop ends there.
+    for (AddressQueue* queue : {&own->second.unbooted, &own->second.booted}) {
+      if (RemoveFirstIdle(*queue)) return true;
+    }
+  }
   for (Queue* queue : {&unbooted_, &booted_}) {
     const auto idle = std::ranges::find_if(*queue, [](const Entry& entry) { return entry.session->Idle(); });
     if (idle == queue->end()) continue;
@@ -136,10 +172,24 @@ bool SessionStore::MakeRoom() {
   return false;
 }
 
+bool SessionStore::RemoveFirstIdle(AddressQueue& queue) {
+  const auto idle = std::ranges::find_if(queue, [](Queue::iterator entry) { return entry->session->Idle(); });
+  if (idle == queue.end()) return false;
+  Remove(*idle, Ending::kByServer);
+  return true;
+}
+
 SessionStore::Queue::iterator SessionStore::Remove(Queue::iterator entry, Ending ending) {
   entry->session->End(ending);
   by_id_.erase(entry->id);
+  if (entry->stage != Stage::kOver) LeaveAddress(entry);
   return QueueOf(entry->stage).erase(entry);
+}
+
+void SessionStore::LeaveAddress(Queue::iterator entry) {
+  const auto own = by_address_.find(entry->summary.remote_host);
+  own->second.Of(entry->stage).erase(entry->in_address);
+  if (own->second.unbooted.empty() && own->second.booted.empty()) by_address_.erase(own);
 }
 
 }  // namespace korvel

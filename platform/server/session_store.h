@@ -15,6 +15,9 @@ namespace korvel {
 
 struct SessionLimits {
   size_t most_sessions = 20000;
+  // Pages not yet booted from one address. Beyond it the address's own oldest makes room, so that a flood
+  // from one address never pushes out the pages of another.
+  size_t most_unbooted_per_address = 1000;
   size_t most_threads = 2048;
   // For a page to boot.
   std::chrono::milliseconds boot = std::chrono::minutes(2);
@@ -57,22 +60,41 @@ class SessionStore {
   using Clock = HostedSession::Clock;
   enum class Stage { kUnbooted, kBooted, kOver };
 
+  struct Entry;
+  // The one that has been silent longest comes first.
+  using Queue = std::list<Entry>;
+  using AddressQueue = std::list<Queue::iterator>;
+
   struct Entry {
     std::string id;
     std::shared_ptr<HostedSession> session;
     SessionSummary summary;
     Stage stage = Stage::kUnbooted;
     Clock::time_point last_heard = Clock::now();
+    // Until it is over.
+    AddressQueue::iterator in_address = {};
   };
-  // The one that has been silent longest comes first.
-  using Queue = std::list<Entry>;
+
+  // The sessions of one address that are not over, in the same order as in the store's queues.
+  struct AddressSessions {
+    AddressQueue unbooted;
+    AddressQueue booted;
+
+    AddressQueue& Of(Stage stage) { return stage == Stage::kBooted ? booted : unbooted; }
+  };
 
   void MarkOver(const std::string& id);
 
   Queue& QueueOf(Stage stage) { return stage == Stage::kBooted ? booted_ : unbooted_; }
+  void Add(std::string id, std::shared_ptr<HostedSession> session, const SessionRequest& request);
   void Heard(Queue::iterator entry, Stage stage);
-  bool MakeRoom();
+  void MoveInAddress(Queue::iterator entry, Stage stage);
+  bool MakeRoom(const std::string& address);
+  bool MakeRoomForAddress(const std::string& address);
+  bool MakeRoomInStore(const std::string& address);
+  bool RemoveFirstIdle(AddressQueue& queue);
   Queue::iterator Remove(Queue::iterator entry, HostedSession::Ending ending);
+  void LeaveAddress(Queue::iterator entry);
 
   const SessionLimits limits_;
   SessionWorkers workers_;
@@ -82,6 +104,7 @@ class SessionStore {
   Queue unbooted_;
   Queue booted_;
   std::unordered_map<std::string_view, Queue::iterator> by_id_;
+  std::unordered_map<std::string, AddressSessions> by_address_;
   uint64_t last_number_ = 0;
   bool closed_ = false;
 };

@@ -184,6 +184,16 @@ export function describePayments(name, startDatabase) {
       });
     });
 
+    it('a flood of pages from one address is cut short, and a payer from another pays', async () => {
+      const flooder = shop.newClient('127.0.0.3');
+      const { link } = shop.newOrder();
+      const statuses = await Promise.all(Array.from({ length: 400 }, () => (
+        flooder.load(link).then(() => 200, (error) => error.status))));
+      assert.ok(statuses.includes(200) && statuses.includes(429), 'the proxy let all through, or none');
+      assert.ok(statuses.every((status) => status === 200 || status === 429), String(statuses));
+      await each(await paidOrders(), expectReceipt);
+    });
+
     it('both instances took part, and logged every sale and no password', () => {
       const logs = shop.logs();
       const references = orders.map((order) => saleOf(order)?.reference).filter(Boolean);

@@ -83,14 +83,19 @@ export class Shop {
     return this.#instances.map(({ root }) => readLog(root));
   }
 
-  // A new payer with a link to two invoices of their own.
+  // A new payer with a link to two invoices of their own, at an address of their own as the proxy sees it.
   newOrder() {
     const rows = [this.#nextInvoice++, this.#nextInvoice++];
     return {
       id: String(rows[0]),
       rows,
       link: `${this.url}?Token=${makeToken(`IIDPay=${rows.join(',')}`, this.#secrets)}`,
-      payer: new Payer({ ca: readFileSync(join(this.#folder, 'fullchain.pem')) }),
+      payer: this.newClient(`127.0.1.${1 + ((rows[0] / 2) % 250)}`),
     };
+  }
+
+  // A client that trusts the test certificate, from an address of the loopback.
+  newClient(localAddress) {
+    return new Payer({ ca: readFileSync(join(this.#folder, 'fullchain.pem')), localAddress });
   }
 }

@@ -89,7 +89,7 @@ test('sessions that start together, and the control panel, leave every page a wh
 });
 
 test('names each value that cannot work, and serves with its default', async (t) => {
-  const root = makeRoot(t, 'app_port=0\n[Deployment]\nmax_sessions=0\nlisten=localhost\ntoken_seed=70000');
+  const root = makeRoot(t, 'app_port=0\n[Deployment]\nmax_sessions=0\nlisten=localhost\ntoken_seed=70000\nresponse_timeout_s=2m');
   const env = { TZ: 'Asia/Nowhere', KORVEL_COOKIE_SECRET: 'x', KORVEL_GATEWAY_URL: 'ftp://x' };
   const { url, stop } = await start(t, root, env);
   assert.match(url, /^http:\/\/127\.0\.0\.1:/);
@@ -100,6 +100,7 @@ test('names each value that cannot work, and serves with its default', async (t)
   for (const complaint of [
     /max_sessions=0 in section \[Deployment\] of \S+Korvel_cfg\.ini cannot work: .* The default, 20000, is used\./,
     /listen=localhost .* The server listens on 127\.0\.0\.1\./,
+    /response_timeout_s=2m .* The default, 120 seconds, is used\./,
     /token_seed \(5 characters\) .* Payments refuse to start/,
     /cookie_secret \(1 character\) in the environment variable KORVEL_COOKIE_SECRET/,
     /gateway_url=ftp:\/\/x in the environment variable KORVEL_GATEWAY_URL/,

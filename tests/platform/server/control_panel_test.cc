@@ -16,17 +16,20 @@ TEST_F(ControlPanelTest, ListsSessionsWithoutTheirIdsAfterTheLogin) {
   module.reset();
   module = std::make_unique<GuardedModule>();
   module->Options = soEnableSessionMonitor;
-  const auto log_in = [this](std::string_view password, std::string_view from) {
-    return TestConnection(port()).Ask("POST", "/server", fmt::format("{}X-Real-IP: {}\r\n", kForm, from),
-                                      fmt::format("user=admin&password={}", password));
+  // Each guess claims to come through a proxy from an address of its own.
+  int claims = 0;
+  const auto log_in = [&](std::string_view password, std::string_view from = "127.0.0.1") {
+    return TestConnection(port(), from)
+        .Ask("POST", "/server", fmt::format("{}X-Real-IP: 192.0.2.{}\r\n", kForm, ++claims),
+             fmt::format("user=admin&password={}", password));
   };
   const BootedTab tab(port());
   EXPECT_THAT(Get("/server?user=admin&password=p+w").body, Not(HasSubstr("127.0.0.1")));
 
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(log_in("guess", "192.0.2.1").status, 403);
-  EXPECT_EQ(log_in("p+w", "192.0.2.1").status, 429);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(log_in("guess").status, 403);
+  EXPECT_EQ(log_in("p+w").status, 429);
 
-  const Received list = log_in("p+w", "192.0.2.2");
+  const Received list = log_in("p+w", "127.0.0.2");
   EXPECT_THAT(list.body, HasSubstr("127.0.0.1"));
   EXPECT_THAT(list.body, Not(HasSubstr(tab.id)));
   EXPECT_THAT(root.LogText(), Not(testing::AnyOf(HasSubstr(tab.id), HasSubstr("guess"))));
@@ -43,6 +46,18 @@ TEST(LoginThrottleTest, DoublesTheWaitUpToALimitAndForgetsOnSuccess) {
   }
   throttle.Succeeded("a");
   EXPECT_EQ(throttle.Begin("a", now).number, 1);
+}
+
+TEST(LoginThrottleTest, AFullTableForgetsItsOldestAddressesRatherThanRefuseANewOne) {
+  LoginThrottle throttle;
+  const auto now = LoginThrottle::Clock::now();
+  for (int i = 0; i < 4; ++i) throttle.Begin("oldest", now);
+  for (size_t i = 0; i < 2 * LoginThrottle::kMostAddresses; ++i)
+    throttle.Begin(fmt::format("made-up {}", i), now);
+
+  EXPECT_EQ(throttle.Begin("administrator", now).wait, 0s);
+  EXPECT_EQ(throttle.Begin("oldest", now).number, 1);
+  EXPECT_EQ(throttle.Begin(fmt::format("made-up {}", 2 * LoginThrottle::kMostAddresses - 1), now).number, 2);
 }
 
 }  // namespace

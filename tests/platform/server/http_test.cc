@@ -81,6 +81,40 @@ TEST_F(Http, DropsSlowAndIdleClientsButWaitsForASlowHandler) {
   EXPECT_EQ(patient.connection.Receive().status, 200);
 }
 
+TEST_F(Http, GivesAWholeResponseADeadlineHoweverSteadilyItIsRead) {
+  options.http.limits.transfer = 500ms;
+  options.http.limits.response = 1s;
+  // Far more than the sockets' buffers hold.
+  const size_t size = 64 << 20;
+  root.Write("files/long.mp4", std::string(size, 'v'));
+  TestConnection reader(port());
+  reader.Send("GET", "/files/long.mp4", "Connection: close\r\n");
+
+  std::string received = reader.ReadSome(16 << 10);
+  EXPECT_THAT(received, testing::StartsWith("HTTP/1.1 200 "));
+  // Often enough for each piece to leave in time.
+  for (const auto give_up = std::chrono::steady_clock::now() + 2500ms;
+       std::chrono::steady_clock::now() < give_up;) {
+    std::this_thread::sleep_for(2ms);
+    received += reader.ReadSome(16 << 10);
+  }
+  for (std::string more; !(more = reader.ReadSome(16 << 10)).empty();) received += more;
+  EXPECT_LT(received.size(), size);
+}
+
+TEST_F(Http, ClosesAnAddresssConnectionsBeyondItsShare) {
+  options.http.limits.connections_per_address = 2;
+  root.Write("files/a.txt", "first");
+  std::optional<TestConnection> first(std::in_place, port());
+  TestConnection second(port()), third(port()), elsewhere(port(), "127.0.0.2");
+  EXPECT_EQ(third.Ask("GET", "/files/a.txt").status, 0);
+  for (TestConnection* kept : {&*first, &second, &elsewhere})
+    EXPECT_EQ(kept->Ask("GET", "/files/a.txt").status, 200);
+
+  first.reset();
+  EXPECT_TRUE(Eventually([this] { return TestConnection(port()).Ask("GET", "/files/a.txt").status == 200; }));
+}
+
 TEST_F(Http, TakesTheClientsAddressFromALocalProxy) {
   probe.on_create = [] { throw std::runtime_error(UniSession().remote_host()); };
   const std::pair<std::string_view, std::string_view> cases[] = {

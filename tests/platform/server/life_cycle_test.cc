@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "tests/platform/server/server_test.h"
 
 namespace korvel {
@@ -70,6 +72,46 @@ TEST_F(LifeCycle, TheUnbootedMakeRoomFirstThenTheLongestSilentButNeverTheBusy) {
   for (Tab* tab : {&spoke_last, &first_newcomer, &second_newcomer}) tab->Send("hold");
   ASSERT_TRUE(Eventually([&] { return probe.held == 4; }));
   EXPECT_EQ(Get("/").status, 503);
+}
+
+TEST_F(LifeCycle, PagesThatDidNotBootDisplaceOnlyThoseOfTheirOwnAddress) {
+  options.sessions.most_sessions = 4;
+  options.sessions.most_unbooted_per_address = 2;
+  Tab payer(port(), "127.0.0.2");
+  std::deque<Tab> flood;
+  for (int i = 0; i < 6; ++i) flood.emplace_back(port());
+
+  EXPECT_EQ(payer.Ask("boot").status, 200);
+  EXPECT_EQ(flood[3].Ask("boot").status, 410);
+  for (const int kept : {4, 5}) EXPECT_EQ(flood[kept].Ask("boot").status, 200);
+  EXPECT_EQ(Tab(port()).page.status, 200);
+}
+
+TEST_F(LifeCycle, AFullStoreTakesRoomFromTheNewcomersOwnAddressFirst) {
+  options.sessions.most_sessions = 3;
+  Tab payer(port(), "127.0.0.2");
+  BootedTab silent(port()), spoke_last(port());
+  spoke_last.Ask("ping");
+
+  BootedTab newcomer(port());
+  EXPECT_EQ(payer.Ask("boot").status, 200);
+  EXPECT_EQ(silent.Ask("ping").status, 410);
+  EXPECT_EQ(spoke_last.Ask("ping").status, 200);
+}
+
+TEST_F(LifeCycle, AnAddressWhoseUnbootedPagesAreAllStartingIsToldToWait) {
+  options.sessions.most_unbooted_per_address = 1;
+  probe.on_create = [this] {
+    if (probe.held++ == 0) Eventually([this] { return probe.released.load(); });
+  };
+  TestConnection starting(port());
+  starting.Send("GET", "/");
+  ASSERT_TRUE(Eventually([this] { return probe.held == 1; }));
+  EXPECT_EQ(Get("/").status, 503);
+  EXPECT_EQ(Tab(port(), "127.0.0.2").page.status, 200);
+
+  probe.released = true;
+  EXPECT_EQ(starting.Receive().status, 200);
 }
 
 TEST_F(LifeCycle, StoppingWaitsForRunningHandlersAndSendsTheirReplies) {

@@ -92,8 +92,8 @@ class ProbedForm : public TUniForm {
 // A browser tab that has loaded the page.
 class Tab {
  public:
-  explicit Tab(int port)
-      : connection(port),
+  explicit Tab(int port, std::string_view from = "127.0.0.1")
+      : connection(port, from),
         page(connection.Ask("GET", "/")),
         id(Before(After(page.body, R"("korvel-session" content=")"), "\"")) {}
 

@@ -5,6 +5,7 @@
 #include <openssl/ssl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 
@@ -17,11 +18,15 @@ std::string Received::Header(std::string_view name) const {
   return std::string(Before(After(head, fmt::format("\r\n{}: ", name)), "\r\n"));
 }
 
-TestConnection::TestConnection(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+TestConnection::TestConnection(int port, std::string_view from)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const timeval patience{.tv_sec = 20, .tv_usec = 0};
   setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  sockaddr_in source{AF_INET, 0, {}, {}};
+  inet_pton(AF_INET, std::string(from).c_str(), &source.sin_addr);
   const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-  if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+      connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     close(socket_);
     throw std::runtime_error("The server refused the connection");
   }
@@ -71,10 +76,19 @@ Received TestConnection::Receive(bool has_body) {
   return received;
 }
 
-bool TestConnection::ReadMore() {
+std::string TestConnection::ReadSome(size_t most) {
+  const size_t before = input_.size();
+  ReadMore(most);
+  std::string taken = input_.substr(before);
+  input_.resize(before);
+  return taken;
+}
+
+bool TestConnection::ReadMore(size_t most) {
   char block[16384];
+  most = std::min(most, sizeof block);
   errno = 0;
-  const ssize_t size = tls_ ? SSL_read(tls_, block, sizeof block) : recv(socket_, block, sizeof block, 0);
+  const ssize_t size = tls_ ? SSL_read(tls_, block, most) : recv(socket_, block, most, 0);
   if (size < 0 && errno == EAGAIN) throw std::runtime_error("The server did not answer");
   if (size > 0) input_.append(block, size);
   return size > 0;

@@ -19,7 +19,8 @@ struct Received {
 // A client that sends exactly the bytes that it is given.
 class TestConnection {
  public:
-  explicit TestConnection(int port);
+  // From `from`, any address of the loopback.
+  explicit TestConnection(int port, std::string_view from = "127.0.0.1");
   ~TestConnection();
 
   // Offers no later protocol version than that. False when the handshake fails.
@@ -31,6 +32,9 @@ class TestConnection {
             std::string_view body = "");
   // Throws when the server stays silent.
   Received Receive(bool has_body = true);
+  // At most `most` bytes of what has come, past any that Receive() has taken in; none once the server has
+  // closed.
+  std::string ReadSome(size_t most);
 
   Received Ask(std::string_view method, std::string_view target, std::string_view headers = "",
                std::string_view body = "") {
@@ -39,7 +43,7 @@ class TestConnection {
   }
 
  private:
-  bool ReadMore();
+  bool ReadMore(size_t most = 16384);
 
   int socket_;
   ssl_st* tls_ = nullptr;
