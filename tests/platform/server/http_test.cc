@@ -151,12 +151,12 @@ TEST_F(Http, TakesTheClientsAddressFromALocalProxy) {
   for (const auto& [headers, address] : cases) EXPECT_EQ(Get("/", headers).body, address);
 }
 
-TEST_F(Http, SpeaksTlsFromVersion12) {
+TEST_F(Http, SpeaksTlsFromVersion12WithForwardSecrecy) {
   const TlsFiles files{root.PathOf("root.pem"), root.PathOf("cert.pem"), root.PathOf("key.pem")};
   options.http.tls = files;
   EXPECT_THAT([&] { port(); }, testing::ThrowsMessage<std::exception>(HasSubstr("cert.pem")));
 
-  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes "
                                     "-subj /CN=localhost -out '{}' -keyout '{}' 2>/dev/null",
                                     files.certificate, files.key)
                             .c_str()),
@@ -172,6 +172,21 @@ TEST_F(Http, SpeaksTlsFromVersion12) {
     EXPECT_TRUE(connection.Ask("GET", "/files/long.mp4", "Connection: close\r\n").body == video);
     EXPECT_EQ(connection.Receive().status, 0);
   }
+
+  // TLS 1.2 agrees on a key of its own for each connection, and encrypts only in ways that authenticate.
+  const std::pair<const char*, bool> ciphers[] = {
+      {"AES128-SHA", false},
+      {"AES256-SHA", false},
+      {"AES128-GCM-SHA256", false},
+      {"AES256-GCM-SHA384", false},
+      {"ECDHE-RSA-AES128-SHA", false},
+      {"ECDHE-RSA-AES256-SHA384", false},
+      {"ECDHE-RSA-AES128-GCM-SHA256", true},
+      {"ECDHE-RSA-AES256-GCM-SHA384", true},
+      {"ECDHE-RSA-CHACHA20-POLY1305", true},
+  };
+  for (const auto& [cipher, taken] : ciphers)
+    EXPECT_EQ(TestConnection(port()).StartTls(TLS1_2_VERSION, cipher), taken) << cipher;
 }
 
 TEST(ClientInfo, ReadsBrowserSystemAndPlatforms) {

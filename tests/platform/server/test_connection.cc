@@ -36,12 +36,13 @@ TestConnection::~TestConnection() {
   close(socket_);
 }
 
-bool TestConnection::StartTls(int latest_version) {
+bool TestConnection::StartTls(int latest_version, const char* ciphers) {
   std::signal(SIGPIPE, SIG_IGN);
   SSL_CTX* context = SSL_CTX_new(TLS_client_method());
   SSL_CTX_set_security_level(context, 0);
   SSL_CTX_set_min_proto_version(context, TLS1_VERSION);
   SSL_CTX_set_max_proto_version(context, latest_version);
+  SSL_CTX_set_cipher_list(context, ciphers);
   tls_ = SSL_new(context);
   SSL_CTX_free(context);
   SSL_set_fd(tls_, socket_);
