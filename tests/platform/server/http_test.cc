@@ -126,6 +126,24 @@ TEST_F(Http, RefusesMalformedAndOversizedRequestsAndHangsUp) {
   }
 }
 
+TEST_F(Http, AFaultEndsOnlyItsOwnConnection) {
+  struct FaultyModule : TUniGUIServerModule {
+    void UniGUIServerModuleHTTPCommand(std::string_view path) override {
+      if (path == "/fault") throw std::runtime_error("fault");
+    }
+  };
+  module.reset();
+  module = std::make_unique<FaultyModule>();
+  root.Write("files/a.txt", "first");
+  TestConnection waiting(port());
+  waiting.SendRaw("GET /files/a.txt HTTP/1.1\r\nHost: shop\r\n");
+
+  EXPECT_EQ(Get("/fault").status, 0);
+  waiting.SendRaw("\r\n");
+  EXPECT_EQ(waiting.Receive().body, "first");
+  EXPECT_EQ(Get("/files/a.txt").body, "first");
+}
+
 TEST_F(Http, DropsSlowAndIdleClientsButWaitsForASlowHandler) {
   options.http.limits.transfer = options.http.limits.idle = 500ms;
   BootedTab patient(port());
