@@ -33,10 +33,11 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
       const size_t used = put(input.data(), error);
       input.consume(used);
       if (in_header) header_bytes_ += used;
-      // What is left after `need_more` is the start of the same line, and counts towards it.
-      const size_t pending = error == http::error::need_more ? input.size() : 0;
+      // What is left after `need_more` is the start of the same line, which will be longer still.
+      const bool unfinished = error == http::error::need_more;
+      const size_t pending = unfinished ? input.size() : 0;
       const size_t line = in_header ? header_bytes_ + pending : at_chunk_line ? used + pending : 0;
-      if (line > line_limit_) error = http::error::header_limit;
+      if (line + unfinished > line_limit_) error = http::error::header_limit;
     }
     if (error == http::error::body_limit) return 413;
     if (error == http::error::header_limit) return 431;
