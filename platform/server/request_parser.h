@@ -30,6 +30,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     Error error;
     while (!error && !is_done() && input.size() >= FewestBytesToPut()) {
       const bool in_header = !is_header_done(), at_chunk_line = AtChunkLine();
+      if (at_chunk_line && QuotesAnExtension(input)) return 400;
       const size_t used = put(input.data(), error);
       input.consume(used);
       if (in_header) header_bytes_ += used;
@@ -84,6 +85,15 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   static void SkipEmptyLines(boost::beast::flat_buffer& input) {
     const std::string_view text(static_cast<const char*>(input.data().data()), input.size());
     input.consume(std::min(text.find_first_not_of("\r\n"), text.size()));
+  }
+
+  // Beast takes a chunk's size off the body's limit before it reads the extensions, and again whenever a
+  // quoted one sends it back for more. As a quoted string may go on past the line, where it ends would
+  // also hang on what follows. No client quotes them, or sends any.
+  static bool QuotesAnExtension(const boost::beast::flat_buffer& input) {
+    std::string_view line(static_cast<const char*>(input.data().data()), input.size());
+    if (line.starts_with("\r\n")) line.remove_prefix(2);
+    return Contains(Before(line, "\r\n"), "\"");
   }
 
   bool AtChunkLine() const { return is_header_done() && chunked() && !is_done() && chunk_left_ == 0; }

@@ -114,6 +114,7 @@ TEST_F(Http, RefusesMalformedAndOversizedRequestsAndHangsUp) {
       {post + "Content-Length: 300000\r\n\r\n" + Repeated("a", 300000), 413},
       {chunked + Repeated("400\r\n" + Repeated("a", 1024) + "\r\n", 300) + "0\r\n\r\n", 413},
       {chunked + "1;" + Repeated("a", 20000), 431},
+      {chunked + "3;x=\"y\"\r\nabc\r\n0\r\n\r\n", 400},
       {chunked + Repeated("0", 20000) + "1\r\na\r\n0\r\n\r\n", 431},
       {chunked + "0\r\nX: " + Repeated("a", 20000) + "\r\n\r\n", 431},
   };
