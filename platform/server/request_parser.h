@@ -25,25 +25,13 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   // refuse the request, or 0 when it is done or wants more. However the bytes are cut into pieces, the
   // outcome is that of all of them at once.
   int Consume(boost::beast::flat_buffer& input) {
-    namespace http = boost::beast::http;
     if (!got_some()) SkipEmptyLines(input);
     Error error;
     while (!error && !is_done() && input.size() >= FewestBytesToPut()) {
-      const bool in_header = !is_header_done(), at_chunk_line = AtChunkLine();
-      if (at_chunk_line && QuotesAnExtension(input)) return 400;
-      const size_t used = put(input.data(), error);
-      input.consume(used);
-      if (in_header) header_bytes_ += used;
-      // What is left after `need_more` is the start of the same line, which will be longer still.
-      const bool unfinished = error == http::error::need_more;
-      const size_t pending = unfinished ? input.size() : 0;
-      const size_t line = in_header ? header_bytes_ + pending : at_chunk_line ? used + pending : 0;
-      if (line + unfinished > line_limit_) error = http::error::header_limit;
+      if (AtChunkLine() && QuotesAnExtension(input)) return 400;
+      Step(input, error);
     }
-    if (error == http::error::body_limit) return 413;
-    if (error == http::error::header_limit) return 431;
-    if (error && error != http::error::need_more) return 400;
-    return 0;
+    return RefusalFor(error);
   }
 
   bool http_1_0() const { return version_ == 10; }
@@ -94,6 +82,26 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     std::string_view line(static_cast<const char*>(input.data().data()), input.size());
     if (line.starts_with("\r\n")) line.remove_prefix(2);
     return Contains(Before(line, "\r\n"), "\"");
+  }
+
+  // One put(), and the limit on the line that it has read or waits to finish.
+  void Step(boost::beast::flat_buffer& input, Error& error) {
+    const bool in_header = !is_header_done(), at_chunk_line = AtChunkLine();
+    const size_t used = put(input.data(), error);
+    input.consume(used);
+    if (in_header) header_bytes_ += used;
+    // What is left after `need_more` is the start of the same line, which will be longer still.
+    const bool unfinished = error == boost::beast::http::error::need_more;
+    const size_t pending = unfinished ? input.size() : 0;
+    const size_t line = in_header ? header_bytes_ + pending : at_chunk_line ? used + pending : 0;
+    if (line + unfinished > line_limit_) error = boost::beast::http::error::header_limit;
+  }
+
+  static int RefusalFor(Error error) {
+    namespace http = boost::beast::http;
+    if (error == http::error::body_limit) return 413;
+    if (error == http::error::header_limit) return 431;
+    return error && error != http::error::need_more ? 400 : 0;
   }
 
   bool AtChunkLine() const { return is_header_done() && chunked() && !is_done() && chunk_left_ == 0; }
