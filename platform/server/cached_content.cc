@@ -66,7 +66,7 @@ void CachedContent::SelectRange(std::string_view range, HttpResponse& response) 
     first = size - std::min(*last, size);
     last = size;
   }
-  if (!first || !last || *last < *first) return;
+  if (!first || !last || (!to.empty() && *last < *first)) return;
 
   const int64_t end = std::min(*last, size - 1);
   if (*first > end) {

@@ -101,6 +101,7 @@ TEST_F(Files, ServesRangesAndLongFiles) {
       {" 1-2", 200, "", "0123456789"},
       {"5-4", 200, "", "0123456789"},
       {"10-", 416, "bytes */10", "416 Range Not Satisfiable\n"},
+      {"11-", 416, "bytes */10", "416 Range Not Satisfiable\n"},
       {"-0", 416, "bytes */10", "416 Range Not Satisfiable\n"},
   };
   for (const auto& [range, status, content_range, body] : cases) {
