@@ -9,7 +9,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <ctime>
 
 #include "platform/server/address_quota.h"
@@ -101,25 +100,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
       parser_.emplace(context_.limits);
       watch_.ExpireIn(context_.limits.transfer);
     }
-    if (!parser_->got_some()) SkipEmptyLines();
-    Error error;
-    while (!error && !parser_->is_done() && input_.size() > 0)
-      input_.consume(parser_->put(input_.data(), error));
-
-    namespace http = boost::beast::http;
-    if (error == http::error::body_limit) return Refuse(413);
-    // The parser does not limit the lines between chunks.
-    if (error == http::error::header_limit || input_.size() > context_.limits.header_bytes)
-      return Refuse(431);
-    if (error && error != http::error::need_more) return Refuse(400);
+    if (const int refusal = parser_->Consume(input_)) return Refuse(refusal);
     if (parser_->is_done()) return Handle();
     parser_->TakeExpectation() ? AskForBody() : Read();
-  }
-
-  // Some clients send one behind a body.
-  void SkipEmptyLines() {
-    const std::string_view text(static_cast<const char*>(input_.data().data()), input_.size());
-    input_.consume(std::min(text.find_first_not_of("\r\n"), text.size()));
   }
 
   void AskForBody() {
@@ -137,7 +120,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
 
   void Handle() {
     HttpRequest request = parser_->TakeRequest(peer_, peer_is_local_);
-    keep_alive_ = parser_->keep_alive();
+    keep_alive_ = parser_->KeepAlive();
     http_1_0_ = parser_->http_1_0();
     head_only_ = request.method == "HEAD";
     parser_.reset();

@@ -19,10 +19,14 @@ using asio::ip::tcp;
 
 constexpr auto kAcceptPause = 100ms;
 constexpr auto kLastResponsesTime = 3s;
+// For TLS 1.2: keys that are agreed afresh for each connection, and encryption that authenticates.
+// TLS 1.3 offers nothing else, so its own list stays.
+constexpr const char* kTls12Ciphers = "ECDHE+AESGCM:ECDHE+CHACHA20:!PSK";
 
 asio::ssl::context MakeTlsContext(const TlsFiles& files) {
   asio::ssl::context tls(asio::ssl::context::tls_server);
   SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+  SSL_CTX_set_cipher_list(tls.native_handle(), kTls12Ciphers);
   SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
   try {
     const std::string chain =

@@ -1,8 +1,10 @@
-// Part of http_server.cc, the one file that compiles Beast.
+// Part of http_server.cc, the one file of the server that compiles Beast. A fuzzer includes it too.
 #pragma once
 
 #include <boost/asio/ip/address.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/basic_parser.hpp>
+#include <boost/beast/http/error.hpp>
 
 #include "platform/server/http_server.h"
 
@@ -11,13 +13,31 @@ namespace korvel {
 // Reads one request straight into an HttpRequest, keeping only the headers that are used.
 class RequestParser final : public boost::beast::http::basic_parser<true> {
  public:
-  explicit RequestParser(const HttpLimits& limits) : room_for_headers_(limits.header_bytes) {
+  explicit RequestParser(const HttpLimits& limits) : line_limit_(limits.header_bytes) {
     header_limit(limits.header_bytes);
     body_limit(limits.body_bytes);
-    eager(true);
+    // Each put() then takes one step: the header, the line of a chunk, or a piece of a body. Between the
+    // steps Consume() decides how much the parser is given.
+    eager(false);
+  }
+
+  // Parses what `input` holds of this request and leaves what follows it. Gives the status with which to
+  // refuse the request, or 0 when it is done or wants more. However the bytes are cut into pieces, the
+  // outcome is that of all of them at once.
+  int Consume(boost::beast::flat_buffer& input) {
+    if (!got_some()) SkipEmptyLines(input);
+    Error error;
+    while (!error && !is_done() && input.size() >= FewestBytesToPut()) {
+      if (AtChunkLine() && QuotesAnExtension(input)) return 400;
+      Step(input, error);
+    }
+    return RefusalFor(error);
   }
 
   bool http_1_0() const { return version_ == 10; }
+
+  // Those who pass on an HTTP/1.0 message may not know its transfer coding, and so not where it ends.
+  bool KeepAlive() const { return keep_alive() && !(http_1_0() && has_transfer_coding_); }
 
   // True once, when the client is waiting to be asked for its body.
   bool TakeExpectation() {
@@ -46,6 +66,47 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
       {Field::range, &HttpRequest::range},
       {Field::user_agent, &HttpRequest::user_agent},
   };
+  // Beast reads a last chunk from its start again whenever more arrives, and then takes at least this
+  // much to be there, as much as the shortest one: "0\r\n\r\n". Given no less, it sees no less later.
+  static constexpr size_t kShortestLastChunk = 5;
+
+  // Some clients send one behind a body.
+  static void SkipEmptyLines(boost::beast::flat_buffer& input) {
+    const std::string_view text(static_cast<const char*>(input.data().data()), input.size());
+    input.consume(std::min(text.find_first_not_of("\r\n"), text.size()));
+  }
+
+  // Beast takes a chunk's size off the body's limit before it reads the extensions, and again whenever a
+  // quoted one sends it back for more. As a quoted string may go on past the line, where it ends would
+  // also hang on what follows. No client quotes them, or sends any.
+  static bool QuotesAnExtension(const boost::beast::flat_buffer& input) {
+    std::string_view line(static_cast<const char*>(input.data().data()), input.size());
+    if (line.starts_with("\r\n")) line.remove_prefix(2);
+    return Contains(Before(line, "\r\n"), "\"");
+  }
+
+  // One put(), and the limit on the line that it has read or waits to finish.
+  void Step(boost::beast::flat_buffer& input, Error& error) {
+    const bool in_header = !is_header_done(), at_chunk_line = AtChunkLine();
+    const size_t used = put(input.data(), error);
+    input.consume(used);
+    if (in_header) header_bytes_ += used;
+    // What is left after `need_more` is the start of the same line, which will be longer still.
+    const bool unfinished = error == boost::beast::http::error::need_more;
+    const size_t pending = unfinished ? input.size() : 0;
+    const size_t line = in_header ? header_bytes_ + pending : at_chunk_line ? used + pending : 0;
+    if (line + unfinished > line_limit_) error = boost::beast::http::error::header_limit;
+  }
+
+  static int RefusalFor(Error error) {
+    namespace http = boost::beast::http;
+    if (error == http::error::body_limit) return 413;
+    if (error == http::error::header_limit) return 431;
+    return error && error != http::error::need_more ? 400 : 0;
+  }
+
+  bool AtChunkLine() const { return is_header_done() && chunked() && !is_done() && chunk_left_ == 0; }
+  size_t FewestBytesToPut() const { return AtChunkLine() ? kShortestLastChunk : 1; }
 
   std::optional<std::string> ForwardedAddress() const {
     // The proxy appends to the list, so only its last entry is not the client's own claim.
@@ -76,42 +137,53 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   void on_field_impl(Field field, Text name, Text value, Error& error) override {
     // The fields after a chunked body are no headers.
     if (is_header_done()) return;
-    // Beast's own limit only counts what arrives in one piece.
-    room_for_headers_ -= std::ssize(name) + std::ssize(value);
-    if (room_for_headers_ < 0) error = boost::beast::http::error::header_limit;
     for (const auto& [kept, member] : kKeptHeaders) {
       if (field != kept) continue;
       std::string& text = request_.*member;
       if (!text.empty()) text += field == Field::cookie ? "; " : ", ";
       text += value;
     }
-    // A body in another coding has no known end, and would be read as the next request.
-    if (field == Field::transfer_encoding && !EqualsIgnoreCase(value, "chunked")) {
-      error = boost::beast::http::error::bad_transfer_encoding;
+    if (field == Field::transfer_encoding) {
+      has_transfer_coding_ = true;
+      // A body in another coding has no known end, and would be read as the next request.
+      if (!EqualsIgnoreCase(value, "chunked")) error = boost::beast::http::error::bad_transfer_encoding;
     }
+    // Two would leave it open which site is meant.
+    if (field == Field::host && std::exchange(has_host_, true)) error = boost::beast::http::error::bad_value;
     if (field == Field::expect) expects_continue_ = EqualsIgnoreCase(value, "100-continue");
     if (EqualsIgnoreCase(name, "X-Real-IP")) real_ip_ = value;
     if (EqualsIgnoreCase(name, "X-Forwarded-For")) forwarded_for_ = value;
+  }
+
+  void on_header_impl(Error& error) override {
+    if (!http_1_0() && !has_host_) error = boost::beast::http::error::bad_field;
   }
 
   size_t on_body_impl(Text part, Error&) override {
     request_.body += part;
     return part.size();
   }
-  size_t on_chunk_body_impl(uint64_t, Text part, Error& error) override { return on_body_impl(part, error); }
+  void on_chunk_header_impl(uint64_t size, Text, Error&) override { chunk_left_ = size; }
+  size_t on_chunk_body_impl(uint64_t left, Text part, Error& error) override {
+    chunk_left_ = left - part.size();
+    return on_body_impl(part, error);
+  }
 
   void on_response_impl(int, Text, int, Error&) override {}
-  void on_header_impl(Error&) override {}
   void on_body_init_impl(const boost::optional<uint64_t>&, Error&) override {}
-  void on_chunk_header_impl(uint64_t, Text, Error&) override {}
   void on_finish_impl(Error&) override {}
 
   HttpRequest request_;
   std::string real_ip_;
   std::string forwarded_for_;
-  int64_t room_for_headers_;
+  // Of the request line and the header fields, and of each chunk's line with a last chunk's fields.
+  const size_t line_limit_;
+  size_t header_bytes_ = 0;
+  uint64_t chunk_left_ = 0;
   int version_ = 11;
   bool expects_continue_ = false;
+  bool has_transfer_coding_ = false;
+  bool has_host_ = false;
 };
 
 }  // namespace korvel

@@ -18,6 +18,7 @@ FuzzTarget PaymentEventsTarget();
 FuzzTarget GalleryEventsTarget();
 FuzzTarget IniTarget();
 FuzzTarget HintsTarget();
+FuzzTarget HttpRequestsTarget();
 
 struct NamedFuzzTarget {
   // Also that of its folder in inputs/.
@@ -34,6 +35,7 @@ inline constexpr NamedFuzzTarget kFuzzTargets[] = {
     {"gallery_events", GalleryEventsTarget},
     {"ini", IniTarget},
     {"hints", HintsTarget},
+    {"http_requests", HttpRequestsTarget},
 };
 
 // No std::exception, so that it passes through the handlers of a session.

@@ -1,5 +1,7 @@
 #include <openssl/prov_ssl.h>
 
+#include <random>
+
 #include "platform/base/digest.h"
 #include "tests/platform/server/server_test.h"
 
@@ -18,10 +20,12 @@ TEST_F(Http, AnswersPipelinedAndPiecemealRequestsInOrder) {
   root.Write("files/a.txt", "first");
   BootedTab tab(port());
   const std::string event = tab.Message("count", 2);
-  tab.connection.SendRaw("HEAD /files/a.txt HTTP/1.1\r\n\r\nGET /files/a.txt HTTP/1.1\r\n\r\n");
-  for (const char byte : fmt::format("POST /_event HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
-                                     "5\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\nGET /none HTTP/1.0\r\n\r\n",
-                                     event.substr(0, 5), event.size() - 5, event.substr(5))) {
+  tab.connection.SendRaw(
+      "HEAD /files/a.txt HTTP/1.1\r\nHost: shop\r\n\r\nGET /files/a.txt HTTP/1.1\r\nHost: shop\r\n\r\n");
+  for (const char byte :
+       fmt::format("POST /_event HTTP/1.1\r\nHost: shop\r\nTransfer-Encoding: chunked\r\n\r\n"
+                   "5\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\nGET /none HTTP/1.0\r\n\r\n",
+                   event.substr(0, 5), event.size() - 5, event.substr(5))) {
     tab.connection.SendRaw({&byte, 1});
   }
   EXPECT_EQ(tab.connection.Receive(false).Header("Content-Length"), "5");
@@ -31,9 +35,46 @@ TEST_F(Http, AnswersPipelinedAndPiecemealRequestsInOrder) {
   EXPECT_EQ(tab.connection.Receive().status, 0);
 }
 
+// Each piece in a read of its own.
+Received AskInPieces(int port, std::string_view request, const std::vector<size_t>& sizes) {
+  TestConnection connection(port);
+  for (const size_t size : sizes) {
+    connection.SendRaw(request.substr(0, size));
+    request.remove_prefix(std::min(size, request.size()));
+    std::this_thread::sleep_for(1ms);
+  }
+  connection.SendRaw(request);
+  return connection.Receive();
+}
+
+TEST_F(Http, GivesTheSameAnswerHoweverARequestIsCut) {
+  root.Write("files/a.txt", "first");
+  const std::string chunked =
+      "POST / HTTP/1.1\r\nHost: shop\r\nTransfer-Encoding: chunked\r\n" + std::string(kForm);
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"GET /files/a.txt HTTP/1.1\r\nHost: shop\r\nAccept-Encoding: identity\r\n\r\n", "first"},
+      {"GET /files/a.txt HTTP/1.0\r\n\r\n", "first"},
+      {chunked + "\r\n0\r\n\r\n", "korvel-session"},
+      {chunked + "\r\n3;x=y\r\na=b\r\n0\r\nX-Trailer: z\r\n\r\n", "korvel-session"},
+      {"POST / HTTP/1.1\r\nHost: shop\r\nContent-Length: 3\r\n" + std::string(kForm) + "\r\na=b",
+       "korvel-session"},
+  };
+  std::minstd_rand random(1);
+  for (const auto& [request, text] : cases) {
+    SCOPED_TRACE(request);
+    std::vector<size_t> bytes(request.size(), 1), pieces;
+    for (size_t cut = 0; cut < request.size(); cut += pieces.back()) pieces.push_back(1 + random() % 7);
+    for (const std::vector<size_t>& sizes : {std::vector<size_t>{}, bytes, pieces}) {
+      const Received answer = AskInPieces(port(), request, sizes);
+      EXPECT_EQ(answer.status, 200);
+      EXPECT_THAT(answer.body, HasSubstr(text));
+    }
+  }
+}
+
 TEST_F(Http, UnderstandsTheRarerFormsOfARequest) {
   TestConnection connection(port());
-  connection.SendRaw("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n");
+  connection.SendRaw("POST / HTTP/1.1\r\nHost: shop\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n");
   EXPECT_EQ(connection.Receive().status, 100);
   connection.SendRaw("a=b\r\n");
   EXPECT_EQ(connection.Receive().status, 200);
@@ -44,19 +85,38 @@ TEST_F(Http, UnderstandsTheRarerFormsOfARequest) {
   EXPECT_EQ(connection.Ask("HEAD", "/").Header("Content-Length"), "");
 }
 
+TEST_F(Http, ClosesAfterAnHttp10MessageWithATransferCoding) {
+  root.Write("files/a.txt", "first");
+  const std::string request = "GET /files/a.txt HTTP/1.0\r\nConnection: keep-alive\r\n";
+  for (const bool chunked : {false, true}) {
+    TestConnection connection(port());
+    connection.SendRaw(request + (chunked ? "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n" : "\r\n"));
+    const Received answer = connection.Receive();
+    EXPECT_EQ(answer.body, "first");
+    EXPECT_EQ(answer.Header("Connection"), chunked ? "close" : "keep-alive");
+    EXPECT_EQ(connection.Ask("GET", "/files/a.txt").status, chunked ? 0 : 200);
+  }
+}
+
 TEST_F(Http, RefusesMalformedAndOversizedRequestsAndHangsUp) {
-  const std::string chunked = "POST /_event HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string chunked = "POST /_event HTTP/1.1\r\nHost: shop\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string post = "POST / HTTP/1.1\r\nHost: shop\r\n";
   const std::pair<std::string, int> cases[] = {
       {"nonsense\r\n\r\n", 400},
-      {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
-      {"POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
-      {"POST / HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
-      {"POST / HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: shop\r\nHost: other\r\n\r\n", 400},
+      {post + "Content-Length: -1\r\n\r\n", 400},
+      {post + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
+      {post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+      {post + "Transfer-Encoding: gzip\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
       {"GET /" + Repeated("a", 20000) + " HTTP/1.1\r\n\r\n", 431},
       {"GET / HTTP/1.1\r\n" + Repeated("Cookie: a=b\r\n", 2000) + "\r\n", 431},
-      {"POST / HTTP/1.1\r\nContent-Length: 300000\r\n\r\n" + Repeated("a", 300000), 413},
+      {post + "Content-Length: 300000\r\n\r\n" + Repeated("a", 300000), 413},
       {chunked + Repeated("400\r\n" + Repeated("a", 1024) + "\r\n", 300) + "0\r\n\r\n", 413},
       {chunked + "1;" + Repeated("a", 20000), 431},
+      {chunked + "3;x=\"y\"\r\nabc\r\n0\r\n\r\n", 400},
+      {chunked + Repeated("0", 20000) + "1\r\na\r\n0\r\n\r\n", 431},
+      {chunked + "0\r\nX: " + Repeated("a", 20000) + "\r\n\r\n", 431},
   };
   for (const auto& [request, status] : cases) {
     SCOPED_TRACE(request.substr(0, 80));
@@ -67,13 +127,31 @@ TEST_F(Http, RefusesMalformedAndOversizedRequestsAndHangsUp) {
   }
 }
 
+TEST_F(Http, AFaultEndsOnlyItsOwnConnection) {
+  struct FaultyModule : TUniGUIServerModule {
+    void UniGUIServerModuleHTTPCommand(std::string_view path) override {
+      if (path == "/fault") throw std::runtime_error("fault");
+    }
+  };
+  module.reset();
+  module = std::make_unique<FaultyModule>();
+  root.Write("files/a.txt", "first");
+  TestConnection waiting(port());
+  waiting.SendRaw("GET /files/a.txt HTTP/1.1\r\nHost: shop\r\n");
+
+  EXPECT_EQ(Get("/fault").status, 0);
+  waiting.SendRaw("\r\n");
+  EXPECT_EQ(waiting.Receive().body, "first");
+  EXPECT_EQ(Get("/files/a.txt").body, "first");
+}
+
 TEST_F(Http, DropsSlowAndIdleClientsButWaitsForASlowHandler) {
   options.http.limits.transfer = options.http.limits.idle = 500ms;
   BootedTab patient(port());
   patient.Send("hold");
 
   TestConnection silent(port()), slow(port()), idle(port());
-  slow.SendRaw("POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\nabc");
+  slow.SendRaw("POST / HTTP/1.1\r\nHost: shop\r\nContent-Length: 10\r\n\r\nabc");
   EXPECT_EQ(idle.Ask("GET", "/none").status, 404);
   for (TestConnection* connection : {&silent, &slow, &idle}) EXPECT_EQ(connection->Receive().status, 0);
 
@@ -126,12 +204,12 @@ TEST_F(Http, TakesTheClientsAddressFromALocalProxy) {
   for (const auto& [headers, address] : cases) EXPECT_EQ(Get("/", headers).body, address);
 }
 
-TEST_F(Http, SpeaksTlsFromVersion12) {
+TEST_F(Http, SpeaksTlsFromVersion12WithForwardSecrecy) {
   const TlsFiles files{root.PathOf("root.pem"), root.PathOf("cert.pem"), root.PathOf("key.pem")};
   options.http.tls = files;
   EXPECT_THAT([&] { port(); }, testing::ThrowsMessage<std::exception>(HasSubstr("cert.pem")));
 
-  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey rsa:2048 -nodes "
                                     "-subj /CN=localhost -out '{}' -keyout '{}' 2>/dev/null",
                                     files.certificate, files.key)
                             .c_str()),
@@ -147,6 +225,21 @@ TEST_F(Http, SpeaksTlsFromVersion12) {
     EXPECT_TRUE(connection.Ask("GET", "/files/long.mp4", "Connection: close\r\n").body == video);
     EXPECT_EQ(connection.Receive().status, 0);
   }
+
+  // TLS 1.2 agrees on a key of its own for each connection, and encrypts only in ways that authenticate.
+  const std::pair<const char*, bool> ciphers[] = {
+      {"AES128-SHA", false},
+      {"AES256-SHA", false},
+      {"AES128-GCM-SHA256", false},
+      {"AES256-GCM-SHA384", false},
+      {"ECDHE-RSA-AES128-SHA", false},
+      {"ECDHE-RSA-AES256-SHA384", false},
+      {"ECDHE-RSA-AES128-GCM-SHA256", true},
+      {"ECDHE-RSA-AES256-GCM-SHA384", true},
+      {"ECDHE-RSA-CHACHA20-POLY1305", true},
+  };
+  for (const auto& [cipher, taken] : ciphers)
+    EXPECT_EQ(TestConnection(port()).StartTls(TLS1_2_VERSION, cipher), taken) << cipher;
 }
 
 TEST(ClientInfo, ReadsBrowserSystemAndPlatforms) {

@@ -94,7 +94,15 @@ TEST_F(Files, ServesRangesAndLongFiles) {
       {"9-99", 206, "bytes 9-9/10", "9"},
       {"0-1,4-5", 200, "", "0123456789"},
       {"--5", 200, "", "0123456789"},
+      {"-", 200, "", "0123456789"},
+      {"0x1-2", 200, "", "0123456789"},
+      {"1-0x2", 200, "", "0123456789"},
+      {"+1-2", 200, "", "0123456789"},
+      {" 1-2", 200, "", "0123456789"},
+      {"5-4", 200, "", "0123456789"},
       {"10-", 416, "bytes */10", "416 Range Not Satisfiable\n"},
+      {"11-", 416, "bytes */10", "416 Range Not Satisfiable\n"},
+      {"-0", 416, "bytes */10", "416 Range Not Satisfiable\n"},
   };
   for (const auto& [range, status, content_range, body] : cases) {
     const Received part = Get("/files/a.mp3", fmt::format("Range: bytes={}\r\n", range));

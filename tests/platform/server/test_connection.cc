@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@ TestConnection::TestConnection(int port, std::string_view from)
   setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   sockaddr_in source{AF_INET, 0, {}, {}};
   inet_pton(AF_INET, std::string(from).c_str(), &source.sin_addr);
+  // Each piece leaves at once, as it was given.
+  const int no_delay = 1;
+  setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof no_delay);
   const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
   if (bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
       connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -37,12 +41,13 @@ TestConnection::~TestConnection() {
   close(socket_);
 }
 
-bool TestConnection::StartTls(int latest_version) {
+bool TestConnection::StartTls(int latest_version, const char* ciphers) {
   std::signal(SIGPIPE, SIG_IGN);
   SSL_CTX* context = SSL_CTX_new(TLS_client_method());
   SSL_CTX_set_security_level(context, 0);
   SSL_CTX_set_min_proto_version(context, TLS1_VERSION);
   SSL_CTX_set_max_proto_version(context, latest_version);
+  SSL_CTX_set_cipher_list(context, ciphers);
   tls_ = SSL_new(context);
   SSL_CTX_free(context);
   SSL_set_fd(tls_, socket_);

@@ -23,8 +23,9 @@ class TestConnection {
   explicit TestConnection(int port, std::string_view from = "127.0.0.1");
   ~TestConnection();
 
-  // Offers no later protocol version than that. False when the handshake fails.
-  bool StartTls(int latest_version);
+  // Offers no later protocol version than that, and for TLS 1.2 only `ciphers`. False when the handshake
+  // fails.
+  bool StartTls(int latest_version, const char* ciphers = "ALL");
 
   void SendRaw(std::string_view bytes);
   // `headers` are whole lines.
