@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 #include "platform/base/number.h"
 #include "platform/base/text.h"
@@ -26,16 +27,23 @@ SqlParameters RowKeys(const Order& order) {
 
 std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order) {
   const SqlParameters keys = RowKeys(order);
-  const Rows QPaymentResult =
-      database.Query(fmt::format("Select IIDPay, ICustID, NPayment, Case When {} Then 0 Else 1 End As Paid "
-                                 "From PaymentResult Where IIDPay in ({})",
-                                 kUnpaid, SqlPlaceholders(keys.size())),
-                     keys);
+  const auto select = [&](std::string_view columns, std::string_view condition) {
+    return database.Query(fmt::format("Select {} From PaymentResult Where IIDPay in ({}) and {}", columns,
+                                      SqlPlaceholders(keys.size()), condition),
+                          keys);
+  };
   std::map<int64_t, Invoice> found;
-  for (const Row& row : QPaymentResult) {
+  for (const Row& row : select("IIDPay, ICustID, NPayment", kUnpaid)) {
     const int64_t number = row.AsInt64("IIDPay");
-    found.emplace(number, Invoice{std::to_string(number), row.AsInt64("ICustID"), row.AsInt64("NPayment"),
-                                  row.AsInt64("Paid") != 0});
+    found.emplace(number,
+                  Invoice{std::to_string(number), row.AsInt64("ICustID"), row.AsInt64("NPayment"), false});
+  }
+  // Paid rows are rare, and asking for them apart keeps the usual statement plain.
+  if (found.size() < std::set(keys.begin(), keys.end()).size()) {
+    for (const Row& row : select("IIDPay", fmt::format("not {}", kUnpaid))) {
+      const int64_t number = row.AsInt64("IIDPay");
+      found.emplace(number, Invoice{std::to_string(number), 0, 0, true});
+    }
   }
   std::vector<Invoice> invoices;
   for (const SqlParameter& key : keys) {
