@@ -1,5 +1,8 @@
 #include "host/payment/persian_date.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 namespace korvel {
@@ -40,8 +43,24 @@ constexpr Month kMonths[] = {
 };
 // clang-format on
 
-// Eight years in every 33 are leap years.
-constexpr int DaysBeforeYear(int year) { return 365 * (year - 1) + (8 * year + 21) / 33; }
+// Rounds toward minus infinity, so that years before the era's first are counted like the others.
+constexpr int FloorDiv(int a, int b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+// Years whose New Year's Day comes a day before the 33-year rule's, because the rule's leap day falls a year
+// too early for the equinox. From the first, 1503 (20 March 2124), up to the end of the Gregorian year 9999.
+constexpr int kEarlyNewYears[] = {
+    1503, 1602, 1635, 1668, 1701, 1734, 1767, 1800, 1833, 1866, 1899, 1932, 1965, 1998, 2031, 2060,
+    2064, 2097, 2130, 2159, 2163, 2192, 2196, 2225, 2229, 2258, 2262, 2291, 2295, 2324, 2328, 2357,
+    2361, 2390, 2394, 2423, 2427, 2456, 2460, 2489, 2493, 2522, 2526, 2555, 2559, 2588, 2592, 2621,
+    2625, 2654, 2658, 2687, 2691, 2720, 2724, 2749, 2753, 2757, 2782, 2786, 2790, 2819, 2823, 2848,
+    2852, 2856, 2881, 2885, 2889, 2914, 2918, 2922, 2947, 2951, 2955, 2980, 2984, 2988,
+};
+
+// Eight years in every 33 are leap years, but for the years above.
+constexpr int DaysBeforeYear(int year) {
+  const bool early = std::binary_search(std::begin(kEarlyNewYears), std::end(kEarlyNewYears), year);
+  return 365 * (year - 1) + FloorDiv(8 * year + 21, 33) - (early ? 1 : 0);
+}
 
 // Counted back from a known New Year's Day.
 constexpr chrono::local_days kEpoch =
@@ -51,7 +70,9 @@ constexpr chrono::local_days kEpoch =
 
 JalaliDate GregorianToJalali(chrono::local_days day) {
   const int days = static_cast<int>((day - kEpoch).count());
-  int year = days / 366 + 1;
+  // A guess from the Julian year's length, which the loops put right.
+  int year = FloorDiv(days * 4 + 3, 1461) + 1;
+  while (DaysBeforeYear(year) > days) --year;
   while (DaysBeforeYear(year + 1) <= days) ++year;
 
   JalaliDate date = {year, 1, days - DaysBeforeYear(year) + 1};
