@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -39,7 +40,8 @@ std::vector<Piece> PiecesOf(std::string_view html) {
 }
 
 bool IsEntityName(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, [](char c) { return c == '#' || std::isalnum(c); });
+  return !name.empty() &&
+         std::ranges::all_of(name, [](unsigned char c) { return c == '#' || std::isalnum(c); });
 }
 
 // The bytes of the character at `at`: an entity, or one UTF-8 sequence.
@@ -75,24 +77,21 @@ size_t ShownLength(std::string_view html) { return CharsIn(ShownText(html)); }
 std::string CutShownText(std::string_view html, size_t length, std::string_view tail) {
   std::string cut;
   size_t kept = 0;
-  bool ended = false;
+  // Right behind the last character kept, inside whatever element holds it.
+  std::optional<size_t> tail_at;
   for (const auto& [part, text] : PiecesOf(html)) {
-    if (!text) cut += part;
-    for (size_t at = 0; text && !ended;) {
-      if (kept == length) {
-        cut += tail;
-        ended = true;
-      } else if (at == part.size()) {
-        break;
-      } else {
-        const size_t bytes = CharLength(part, at);
-        cut += part.substr(at, bytes);
-        at += bytes;
-        ++kept;
-      }
+    if (!text) {
+      cut += part;
+      continue;
     }
+    for (size_t at = 0; at < part.size() && kept < length; ++kept) {
+      const size_t bytes = CharLength(part, at);
+      cut += part.substr(at, bytes);
+      at += bytes;
+    }
+    if (kept == length && !tail_at) tail_at = cut.size();
   }
-  return ended ? cut : cut + std::string(tail);
+  return cut.insert(tail_at.value_or(cut.size()), tail);
 }
 
 }  // namespace korvel

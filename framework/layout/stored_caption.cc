@@ -8,7 +8,7 @@
 namespace korvel {
 namespace {
 
-// "%" comes first, so that a caption that holds one reads back as it was.
+// With "%" among them, a caption that holds "%7C" reads back as it was.
 constexpr std::string_view kHiddenSigns = "% \t\r\n|:;[]_";
 
 std::string Encoded(std::string_view html) {
