@@ -98,6 +98,21 @@ TEST_F(Geometry, ACutCaptionKeepsTheRenderersMarkup) {
   }
 }
 
+TEST_F(Geometry, ANewCaptionTakesTheWholePlaceOfTheStoredOne) {
+  const std::string address = "/" + std::string(150, 'a');
+  auto& label = Add<TUniLabel>(
+      {.hint = "[[label-link:" + address + "|caption-dots:desktop-5]]", .caption = "Administration"});
+  Render();
+  LayOut();
+  label.set_caption("Accounts");
+  Render();
+  LayOut();
+  EXPECT_THAT(label.caption(), testing::EndsWith(">Accou...</a>"));
+  HoldUpright();
+  EXPECT_THAT(label.caption(), testing::StartsWith("<a href=\"" + address + "\""));
+  EXPECT_THAT(label.caption(), testing::EndsWith(">Accounts</a>"));
+}
+
 TEST_F(Geometry, HidingAButtonsTextSparesItsIconAndBadge) {
   const std::string_view caption = R"(<span class="a">save<span>3</span></span>  <i class="fa-save"></i>)";
   auto& button = Add<TUniBitBtn>({.hint = "[[caption-hide:mobile-v|caption:save]]", .caption = caption});
