@@ -61,3 +61,21 @@ test('a phone starts with a section folded and a caption hidden', async (t) => {
   await control(page, 'labSection02').tap();
   await expectOpenSections(page, [false, true, false]);
 });
+
+test('a shortened caption keeps its link, badge and icon from the first paint on', async (t) => {
+  const page = await gallery.open(t, '?page=controls');
+  const [link, badged, starred] = ['labDots1', 'labDots2', 'labDots3'].map((name) => control(page, name));
+  const expectCaptions = async (phone) => {
+    await expectText(link.locator('a[href="https://example.org/"]'), phone ? 'Admin...' : 'Administ...');
+    await expectText(badged, phone ? 'Ad...3' : 'Admin3');
+    await expectText(badged.locator('.badge'), '3');
+    await expectText(starred, phone ? 'Win 2...' : 'Win 2x points');
+    assert.equal(await starred.locator('.fa-star.fa-1x').count(), 1);
+  };
+
+  await expectCaptions(false);
+  for (const phone of [true, true, false, true, false]) {
+    await resize(page, phone ? 390 : 1280, 780);
+    await expectCaptions(phone);
+  }
+});

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/caption_dots.h"
 #include "framework/layout/geometry/captions.h"
 #include "framework/layout/geometry/centring.h"
 #include "framework/layout/geometry/position.h"

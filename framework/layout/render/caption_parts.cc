@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/caption_text.h"
 #include "framework/layout/device.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/measures.h"
@@ -11,8 +12,6 @@
 
 namespace korvel {
 namespace {
-
-constexpr std::string_view kBadgeOpening = R"(<span class="align-label-left-center badge bg-)";
 
 // From a field mapping such as "STATUS value=1:fas-check ds:orders", the icon of its first entry.
 std::string FieldIcon(std::string_view mapping) {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "framework/layout/bootstrap/radio_name.h"
+#include "framework/layout/caption_dots.h"
+#include "framework/layout/device.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/measures.h"
 #include "framework/layout/render/caption_parts.h"
@@ -124,6 +126,8 @@ void RenderLabel(TUniLabel& label, std::string_view hint) {
   if (hint.empty()) return;
   if (HasKey("label-wrap:", hint)) zk_AddCls(label, "zk-label-wrap");
   label.set_caption(BuildCaption(label, hint));
+  // The text beside an icon comes whole from the stored caption.
+  ShortenRebuiltCaption(label, CurrentDevice());
   TakeFirstState(label);
 }
 

@@ -33,17 +33,25 @@ struct IconAndCaption {
   }
 };
 
+// A group's line ends with its icon, which may bring more classes ("ico:fa-cog fa-spin"); after an item's
+// icon come its keys.
+enum class IconEnd { kLine, kWord };
+
+std::string FontAwesomeName(std::string_view name, IconEnd end) {
+  return std::string(end == IconEnd::kLine ? FirstChars(name, kLongestText) : FirstWord(name));
+}
+
 // From "Home@fa-home" or "Home ico:fas-home".
-std::optional<IconAndCaption> ReadIcon(std::string_view text) {
+std::optional<IconAndCaption> ReadIcon(std::string_view text, IconEnd end) {
   // An "@" inside a link's address names no icon.
   if (Contains(Before(text, kLinkMark), "@")) {
     return IconAndCaption{fmt::format("fa {}", Trim(After(text, "@"))), CaptionOf(Before(text, "@"))};
   }
   if (!Contains(text, "ico:")) return std::nullopt;
   const std::string_view icon = Trim(After(text, "ico:"));
-  return IconAndCaption{icon.starts_with("fa")
-                            ? fmt::format("{} fa-{}", Before(icon, "-"), FirstWord(After(icon, "-")))
-                            : std::string(icon),
+  return IconAndCaption{icon.starts_with("fa") ? fmt::format("{} fa-{}", Before(icon, "-"),
+                                                             FontAwesomeName(After(icon, "-"), end))
+                                               : std::string(icon),
                         CaptionOf(Before(text, "ico:"))};
 }
 
@@ -80,7 +88,7 @@ int MenuLevelOf(std::string_view line) {
 }
 
 std::string GroupNodeText(std::string_view line) {
-  const std::optional<IconAndCaption> icon = ReadIcon(line);
+  const std::optional<IconAndCaption> icon = ReadIcon(line, IconEnd::kLine);
   if (MenuLevelOf(line) != kTitleLevel) {
     return icon ? icon->Html() : NodeText(R"(class="zk-tree-align-icon")", CaptionOf(line));
   }
@@ -93,7 +101,7 @@ std::string GroupNodeText(std::string_view line) {
 
 rgSide_Menu ParseMenuItem(std::string_view line) {
   const std::string_view head = Contains(line, "|") ? Trim(Before(line, "|")) : line;
-  const std::optional<IconAndCaption> icon = ReadIcon(head);
+  const std::optional<IconAndCaption> icon = ReadIcon(head, IconEnd::kWord);
   KeyReader keys(line, icon ? icon->Html()
                             : NodeText(fmt::format(R"(style="color:#f99500" class="zk-tree-align-icon {}")",
                                                    kDefaultItemIcon),

@@ -49,6 +49,18 @@ TEST(MenuLines, ReadBackAsRecords) {
   EXPECT_EQ(StripHtmlTags(ParseMenuItem("Plain tbl:t fld:t m: genid:").Option), "Plain");
 }
 
+// A group's icon runs to the end of its line; an item's ends at the first blank, where its keys begin.
+TEST(MenuLines, GroupIconsKeepAllTheirClasses) {
+  EXPECT_EQ(GroupNodeText("]Tools ico:fa-cog fa-spin"),
+            R"(<i class="zk-tree-align-icon fa fa-cog fa-spin"></i><span> Tools </span> )");
+  EXPECT_EQ(GroupNodeText("]]Sync ico:fas-sync  fa-spin fa-fw "),
+            R"(<i class="zk-tree-align-icon fas fa-sync  fa-spin fa-fw"></i><span> Sync </span> )");
+  EXPECT_EQ(GroupNodeText("]Maps ico:pi-map big"),
+            R"(<i class="zk-tree-align-icon pi-map big"></i><span> Maps </span> )");
+  EXPECT_EQ(ParseMenuItem("Sync ico:fas-sync fa-spin").Image, "fas fa-sync");
+  EXPECT_EQ(ParseMenuItem("Log ico:fas-dot-circle fld:X frm:X").Image, "fas fa-dot-circle");
+}
+
 class Menus : public testing::Test {
  protected:
   // The visible nodes' captions, with a "-" for each level of depth.

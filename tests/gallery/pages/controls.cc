@@ -17,6 +17,7 @@ class TControlsPage : public TiledForm {
     AddEdits();
     AddButtons();
     AddLabels();
+    AddShortenedLabels();
     AddBorders();
     AddAccordion();
   }
@@ -89,6 +90,15 @@ class TControlsPage : public TiledForm {
                                       {"", "[[ico-stack:fas-user size:2x]]"},
                                       {"", "[[ico-stack:fas-lock type:square size:2x cls:text-danger]]"},
                                       {"", "[[ico:fas-reply 2x rtl:fa-flip-horizontal]]"}});
+  }
+
+  // Cut to fit the device, inside the link, before the badge and beside the icon.
+  void AddShortenedLabels() {
+    AddSamples<TUniLabel>(
+        "labDots",
+        {{"Administration", "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
+         {"Admin", "[[badge:3 color:danger|caption-dots:mobile-v-2]]"},
+         {"Win 2x points", "[[ico:fas-star|append|caption-dots:mobile-v-5]]"}});
   }
 
   void AddBorders() {

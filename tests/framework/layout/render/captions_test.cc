@@ -97,10 +97,18 @@ TEST_F(Captions, HiddenTextComesBackWhenThePhoneTurns) {
   EXPECT_THAT(label.caption(), HasSubstr("Name"));
 }
 
-TEST_F(Captions, ACaptionCannotAddDirectives) {
-  auto& label = Add<TUniLabel>({.hint = "[[ico:fas-user|append]]", .caption = "a|link:evil cls:b"});
-  Render(2);
-  EXPECT_EQ(label.caption(), R"(<i class=" fas fa-user fa-1x"></i><span>a|link:evil cls:b</span>)");
+// Its words are no directives: not a size, not "append", not a key behind ";" or "[[", not a new item.
+TEST_F(Captions, AStoredCaptionCannotChangeTheHint) {
+  const auto user = [](std::string_view text) {
+    return R"(<i class=" fas fa-user fa-1x"></i><span>)" + std::string(text) + "</span>";
+  };
+  ExpectStableCaptions<TUniLabel>({
+      {"[[ico:fas-user|append]]", "Win 2x points", user("Win 2x points")},
+      {"[[ico:fas-user|append]]", "a|link:evil cls:b", user("a|link:evil cls:b")},
+      {"[[ico:fas-user|append]]", "x;cls:red [[badge:1 ]] 100% %7C_zkbtn_",
+       user("x;cls:red [[badge:1 ]] 100% %7C_zkbtn_")},
+      {"[[ico:fas-user|append]]", "two\r\nlines\t3x", user("two\r\nlines\t3x")},
+  });
 }
 
 TEST_F(Captions, AnIconMirrorsOnlyRightToLeft) {
