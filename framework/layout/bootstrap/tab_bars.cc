@@ -127,7 +127,7 @@ std::string_view PillClass(std::string_view directive, const Tab& tab) {
 }
 
 std::string CloseLink(const Bar& bar, const Tab& tab) {
-  if (!tab.active || tab.index == 0 || Contains(tab.page.hint(), "closebtn:false")) return "";
+  if (!tab.active || tab.index == 0 || IsPinnedPage(tab.page)) return "";
   return fmt::format(R"(<a onclick="ajaxRequest( MainForm.htmlFrame , {} , [{}]);">)"
                      R"(<span> <i class="fas fa-times"></i></span></a>)",
                      EventText(bar.event), bar.Params(tab, "_closeTab"));
@@ -163,6 +163,8 @@ void AddCardPane(Lines& lines, const Tab& tab, std::string_view pane) {
 }
 
 }  // namespace
+
+bool IsPinnedPage(const TUniTabSheet& page) { return Contains(page.hint(), "closebtn:false"); }
 
 void RenderTabBar(LabelElement& element) {
   TUniPageControl* pages = FindAndMarkPages(element);

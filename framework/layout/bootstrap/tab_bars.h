@@ -3,8 +3,13 @@
 #pragma once
 
 #include "framework/layout/bootstrap/element.h"
+#include "platform/ui/page_control.h"
 
 namespace korvel {
+
+// A page whose hint holds "closebtn:false" closes from no button of its own tab, be it on a bar or on the
+// page control's strip; it still closes with all the others.
+bool IsPinnedPage(const TUniTabSheet& page);
 
 void RenderTabBar(LabelElement& element);
 void RenderPillBar(LabelElement& element);
