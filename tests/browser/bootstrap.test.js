@@ -86,4 +86,7 @@ test('on a phone the bars narrow, and the date input takes a date', async (t) =>
   await date.click();
   await date.pressSequentially('2x5122026', { delay: 20 });
   assert.equal(await date.inputValue(), '25/12/2026');
+  await date.fill('');
+  await date.pressSequentially('۲۵۱۲۲۰۲۶', { delay: 20 });
+  assert.equal(await date.inputValue(), '25/12/2026');
 });
