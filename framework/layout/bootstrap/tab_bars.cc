@@ -126,9 +126,11 @@ std::string_view PillClass(std::string_view directive, const Tab& tab) {
   return "ButtonThemeTab";
 }
 
+// It stands inside the pill, whose own click would turn to the page that is closing.
 std::string CloseLink(const Bar& bar, const Tab& tab) {
   if (!tab.active || tab.index == 0 || IsPinnedPage(tab.page)) return "";
-  return fmt::format(R"(<a onclick="ajaxRequest( MainForm.htmlFrame , {} , [{}]);">)"
+  return fmt::format(R"(<a onclick="event.stopPropagation(); )"
+                     R"(ajaxRequest( MainForm.htmlFrame , {} , [{}]);">)"
                      R"(<span> <i class="fas fa-times"></i></span></a>)",
                      EventText(bar.event), bar.Params(tab, "_closeTab"));
 }
