@@ -7,8 +7,8 @@
 
 namespace korvel {
 
-// A page whose hint holds "closebtn:false" closes from no button of its own tab, be it on a bar or on the
-// page control's strip; it still closes with all the others.
+// A page whose hint holds "closebtn:false" has no close button on a bar, and a tab that the shell opens so
+// has none on the page control's own strip either. It still closes with all the others.
 bool IsPinnedPage(const TUniTabSheet& page);
 
 void RenderTabBar(LabelElement& element);
