@@ -4,8 +4,9 @@ import { config } from './config.js';
 import { connect, send } from './connection.js';
 import { viewSize } from './dom.js';
 import { watchKeys } from './keys.js';
-import { loadLibraries } from './libraries.js';
+import { afterLibraries, loadLibraries } from './libraries.js';
 import { withLoadingScreen } from './load_mask.js';
+import { teachMaskLibrary } from './mask_library.js';
 import { applyReply } from './reply.js';
 import { installScriptApi } from './script_api.js';
 import { watchVirtualKeyboard } from './virtual_keyboard.js';
@@ -28,6 +29,8 @@ async function start() {
   installScriptApi();
   watchKeys();
   watchVirtualKeyboard();
+  // Before any mask that a reply brings.
+  afterLibraries(teachMaskLibrary);
   connect({ applyReply, typedValues });
 
   const size = viewSize();

@@ -27,6 +27,24 @@ std::string WebAddress(const std::string& link) {
                                                                                        : "http://" + link;
 }
 
+// An address (RFC 3966) that browsers accept for a number as people write it: Persian and Arabic digits
+// become 0 to 9, each run of blanks, brackets, dots and dashes one "-" between them, and the rest is escaped.
+std::string DialAddress(std::string_view number) {
+  constexpr std::string_view kSeparators = " \t()[].-";
+  std::string joined;
+  bool apart = false;
+  for (const char c : WesternDigits(number)) {
+    if (kSeparators.find(c) != std::string_view::npos) {
+      apart = !joined.empty();
+      continue;
+    }
+    if (apart) joined += '-';
+    joined += c;
+    apart = false;
+  }
+  return "tel:" + PercentEncode(joined, "+");
+}
+
 void HandOverToDevice(const std::string& address) {
   UniSession().AddJS("window.location.href=" + ScriptString(address, '"'));
 }
@@ -94,7 +112,7 @@ void tdm_zk::DynamicOnClickLink(TComponent& sender) {
 }
 
 void tdm_zk::DynamicOnClickDial(TComponent& sender) {
-  HandOverToDevice("tel://" + SideButtonTarget(kDialButton, sender));
+  HandOverToDevice(DialAddress(SideButtonTarget(kDialButton, sender)));
 }
 
 void tdm_zk::DynamicOnClickMail(TComponent& sender) {

@@ -133,6 +133,25 @@ std::string DigitsOnly(std::string_view text) {
   return Keep(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+std::string WesternDigits(std::string_view text) {
+  // In UTF-8, U+0660 to U+0669 are D9 A0 to D9 A9, and U+06F0 to U+06F9 are DB B0 to DB B9.
+  constexpr struct { unsigned char lead, zero; } kRuns[] = {{0xD9, 0xA0}, {0xDB, 0xB0}};
+  std::string result;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char lead = text[i];
+    const unsigned char next = i + 1 < text.size() ? text[i + 1] : 0;
+    const auto run = std::ranges::find_if(
+        kRuns, [&](const auto& r) { return lead == r.lead && next >= r.zero && next < r.zero + 10; });
+    if (run == std::end(kRuns)) {
+      result += text[i];
+    } else {
+      result += static_cast<char>('0' + (next - run->zero));
+      ++i;
+    }
+  }
+  return result;
+}
+
 std::string LettersOnly(std::string_view text) {
   return Keep(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }

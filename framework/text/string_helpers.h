@@ -42,6 +42,8 @@ std::string StripHtmlTags(std::string_view text);
 
 std::string CrLfToSpace(std::string_view text);
 std::string DigitsOnly(std::string_view text);
+// Persian and Arabic-Indic digits as 0 to 9.
+std::string WesternDigits(std::string_view text);
 // ASCII letters alone.
 std::string LettersOnly(std::string_view text);
 // Removes the characters -.,:;<>/|\()[]{}_# and keeps blanks.

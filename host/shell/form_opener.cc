@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/layout/bootstrap/tab_bars.h"
 #include "framework/layout/lookup.h"
 #include "framework/services/dm_zk.h"
 #include "framework/services/menus/menu_definitions.h"
@@ -193,7 +194,7 @@ void FormOpener::AddSheet() {
   sheet.set_caption(CapitalizeWords(dm_zk()->zk_StripHtmlTags(selection_.caption)));
   sheet.set_tag(request_.pMenu ? selection_.node_id : -(RandomInt(1, 100) + RandomInt(1, 200)));
   if (selection_.record && !selection_.record->CloseBtn) sheet.set_hint("[[closebtn:false]]");
-  sheet.set_closable(true);
+  sheet.set_closable(!IsPinnedPage(sheet));
   sheet.OnClose = host_.on_tab_close;
   sheet.set_parent(&pages);
   pages.set_active_page(sheet);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "framework/layout/bootstrap/tab_bars.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/prepare_form.h"
 #include "framework/services/dm_zk.h"
@@ -47,7 +48,7 @@ TUniTabSheet* Press(std::string_view button, TUniControl& form, TUniPageControl&
     pages.set_active_page(*sheet);
     return sheet;
   }
-  if (sheet != pages.Pages().front() && !Contains(sheet->hint(), "closebtn:false"))
+  if (sheet != pages.Pages().front() && !IsPinnedPage(*sheet))
     dm_zk()->zk_CloseTab(&form, pages.name(), sheet->name());
   return nullptr;
 }

@@ -28,6 +28,23 @@ bool WriteDurably(int descriptor, std::string_view content) {
          std::fflush(file.get()) == 0 && fsync(descriptor) == 0;
 }
 
+// The folder's entry that matches the name exactly, else the first one in name order that matches it in
+// another letter case; empty when none does.
+std::string EntryIgnoringCase(const std::string& folder, std::string_view name) {
+  if (std::error_code ignored; std::filesystem::exists(folder + std::string(name), ignored)) {
+    return std::string(name);
+  }
+  const std::string sought = LowerCase(name);
+  std::string found;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(folder.empty() ? "." : folder, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (LowerCase(entry) == sought && (found.empty() || entry < found)) found = entry;
+  }
+  return found;
+}
+
 }  // namespace
 
 std::optional<FileStamp> StampOf(const std::string& path) {
@@ -41,6 +58,20 @@ std::optional<FileStamp> FolderStampOf(const std::string& path) {
   if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
   // The links count the sub-folders, and so show a change that falls within one step of the clock.
   return FileStamp{status.st_ino, static_cast<int64_t>(status.st_nlink), ModifiedAt(status)};
+}
+
+std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
+  if (FileExists(path)) return path;
+  if (path.ends_with('/')) return std::nullopt;
+  std::string found = path.starts_with('/') ? "/" : "";
+  for (const std::string_view part : Split(path, '/')) {
+    if (part.empty()) continue;
+    if (!found.empty() && !found.ends_with('/')) found += '/';
+    const std::string entry = EntryIgnoringCase(found, part);
+    if (entry.empty()) return std::nullopt;
+    found += entry;
+  }
+  return FileExists(found) ? std::optional(found) : std::nullopt;
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -23,6 +23,10 @@ std::optional<FileStamp> FolderStampOf(const std::string& path);
 inline bool FileExists(const std::string& path) { return StampOf(path).has_value(); }
 inline bool DirectoryExists(const std::string& path) { return FolderStampOf(path).has_value(); }
 
+// The regular file that the path names as a file system without letter case would read it: a part that no
+// entry matches exactly leads to the first, in name order, that differs from it only in case.
+std::optional<std::string> FindFileIgnoringCase(const std::string& path);
+
 // Whether the text names one entry of a folder, so that it cannot lead out of it.
 bool IsPlainFileName(std::string_view name);
 

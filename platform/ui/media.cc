@@ -12,10 +12,10 @@
 namespace korvel {
 
 void TUniImage::LoadFromFile(const std::string& path) {
-  if (!path.starts_with(FilesFolder()) || !FileExists(path)) {
-    throw EFOpenError(fmt::format("Cannot open file \"{}\"", path));
-  }
-  set_url(PercentEncode(path.substr(StartFolder().size()), "/"));
+  const std::optional<std::string> found =
+      path.starts_with(FilesFolder()) ? FindFileIgnoringCase(path) : std::nullopt;
+  if (!found) throw EFOpenError(fmt::format("Cannot open file \"{}\"", path));
+  set_url(PercentEncode(found->substr(StartFolder().size()), "/"));
 }
 
 void TUniImage::LoadPng(std::string_view png) { set_url("data:image/png;base64," + Base64(png)); }

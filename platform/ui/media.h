@@ -10,7 +10,9 @@ class TUniImage : public TUniControl {
   // Relative to the page, such as "files/images/logo.svg"; empty shows nothing.
   const std::string& url() const { return url_; }
   void set_url(std::string_view url) { Change(url_, url); }
-  // A served file by its full path. Throws EFOpenError when it is missing or outside the files folder.
+  // A served file by its full path, whose letter case need not match the file's, as the application was
+  // written for a file system that ignores it. Throws EFOpenError when it is missing or outside the files
+  // folder.
   void LoadFromFile(const std::string& path);
   // The bytes of a PNG picture, which travel inside the reply.
   void LoadPng(std::string_view png);

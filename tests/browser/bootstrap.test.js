@@ -71,7 +71,10 @@ test('pills close one page, or all but the first', async (t) => {
 
   await press(page, pills.nth(2));
   await expectPage(page, 'pgPills', 3);
+  const sent = [];
+  page.on('request', (request) => request.url().endsWith('/_event') && sent.push(request.postDataJSON()));
   await press(page, bar.locator('.fa-times'));
+  assert.deepEqual(sent.map(({ event, params }) => `${event} ${params.tab}`), ['bspills _closeTab']);
   assert.deepEqual(await textsOf(pills), ['Tab 1', 'Tab 2', 'Tab 4']);
   await press(page, bar.locator('.fa-window-close'));
   assert.deepEqual(await textsOf(pills), ['Tab 1']);
@@ -85,5 +88,8 @@ test('on a phone the bars narrow, and the date input takes a date', async (t) =>
   const date = input(page, 'labInput4');
   await date.click();
   await date.pressSequentially('2x5122026', { delay: 20 });
+  assert.equal(await date.inputValue(), '25/12/2026');
+  await date.fill('');
+  await date.pressSequentially('۲۵۱۲۲۰۲۶', { delay: 20 });
   assert.equal(await date.inputValue(), '25/12/2026');
 });

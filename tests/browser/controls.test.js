@@ -39,6 +39,25 @@ test('a side button opens what was typed', async (t) => {
   assert.deepEqual(await page.evaluate(() => window.opened), ["http://example.org/it's", '_blank']);
 });
 
+// A page for each: after two hand-overs, the driver's clicks no longer reach a page.
+test('a dial button hands over the number as people write it', async (t) => {
+  const cases = [
+    ['+98 21 1234 5678', 'tel:+98-21-1234-5678'],
+    ['(021) 1234-5678', 'tel:021-1234-5678'],
+    ['۰۹۱۲.۳۴۵.۶۷۸۹', 'tel:0912-345-6789'],
+  ];
+  for (const [typed, address] of cases) {
+    const page = await gallery.open(t, '?page=controls');
+    const browser = await page.context().newCDPSession(page);
+    await browser.send('Page.enable');
+    const dialled = [];
+    browser.on('Page.frameRequestedNavigation', ({ url }) => dialled.push(url));
+    await control(page, 'edPhone').locator('input').fill(typed);
+    await control(page, 'zkBtnPhone_edPhone').click();
+    await eventually(() => assert.deepEqual(dialled, [address]));
+  }
+});
+
 test('an accordion closes and opens, and a resize changes nothing', async (t) => {
   const page = await gallery.open(t, '?page=controls');
   const header = control(page, 'labSection02');

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { PHONE, control, eventually, idle, useServer } from './harness.js';
+import { DESKTOP, PHONE, control, eventually, idle, useServer } from './harness.js';
 
 const gallery = useServer();
 
@@ -52,6 +52,46 @@ test('every mask shapes what is typed', async (t) => {
   await input(page, 'edName').focus();
   await idle(page);
   for (const [name, , shown] of cases) assert.equal(await input(page, name).inputValue(), shown, name);
+});
+
+test('Persian and Arabic digits land in every mask as 0 to 9', async (t) => {
+  const permissions = ['clipboard-read', 'clipboard-write'];
+  const page = await gallery.open(t, '?page=edits', { device: { ...DESKTOP, permissions } });
+  const cases = [
+    ['ed_cnpj', '۱۲۳۴۵۶۷۸۹۰۱۲۳۴', '12.345.678/9012-34'],
+    ['ed_cpf', '١٢٣٤٥٦٧٨٩٠١', '123.456.789-01'],
+    ['ed_phone', '۱۲۳۴۵۶۷۸۹', '12345-6789'],
+    ['ed_phoneddd', '۱۲۳۴۵۶۷۸۹۰۱', '(12)34567-8901'],
+    ['ed_date', '۰۱۰۲۲۰۲۶', '01/02/2026'],
+    ['ed_cep', '۱۲۳۴۵۶۷۸', '12.345-678'],
+    ['ed_custom', '۱۲3٤', '12-34'],
+    ['dtBorn', '۰۱۰۲۲۰۲۶', '01/02/2026'],
+  ];
+  // As a keyboard of those digits sends them, as a phone's keyboard does, and pasted.
+  const browser = await page.context().newCDPSession(page);
+  const enter = {
+    keys: async (text) => {
+      for (const key of text) {
+        await browser.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key });
+        await browser.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
+      }
+    },
+    input: (text) => page.keyboard.type(text),
+    paste: async (text) => {
+      await page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+      await page.keyboard.press('Control+V');
+    },
+  };
+  for (const [how, put] of Object.entries(enter)) {
+    for (const [name, digits, shown] of cases) {
+      const field = input(page, name);
+      await field.fill('');
+      await field.focus();
+      await idle(page);
+      await put(digits);
+      assert.equal(await field.inputValue(), shown, `${how} ${name}`);
+    }
+  }
 });
 
 test('a phone types with the virtual keyboard', async (t) => {

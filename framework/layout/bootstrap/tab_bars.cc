@@ -126,9 +126,11 @@ std::string_view PillClass(std::string_view directive, const Tab& tab) {
   return "ButtonThemeTab";
 }
 
+// It stands inside the pill, whose own click would turn to the page that is closing.
 std::string CloseLink(const Bar& bar, const Tab& tab) {
-  if (!tab.active || tab.index == 0 || Contains(tab.page.hint(), "closebtn:false")) return "";
-  return fmt::format(R"(<a onclick="ajaxRequest( MainForm.htmlFrame , {} , [{}]);">)"
+  if (!tab.active || tab.index == 0 || IsPinnedPage(tab.page)) return "";
+  return fmt::format(R"(<a onclick="event.stopPropagation(); )"
+                     R"(ajaxRequest( MainForm.htmlFrame , {} , [{}]);">)"
                      R"(<span> <i class="fas fa-times"></i></span></a>)",
                      EventText(bar.event), bar.Params(tab, "_closeTab"));
 }
@@ -163,6 +165,8 @@ void AddCardPane(Lines& lines, const Tab& tab, std::string_view pane) {
 }
 
 }  // namespace
+
+bool IsPinnedPage(const TUniTabSheet& page) { return Contains(page.hint(), "closebtn:false"); }
 
 void RenderTabBar(LabelElement& element) {
   TUniPageControl* pages = FindAndMarkPages(element);

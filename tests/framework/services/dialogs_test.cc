@@ -61,6 +61,15 @@ TEST_F(Dialogs, ANoticeDoesNotWaitAndGoesWhenItCloses) {
   EXPECT_THROW(dm_zk()->zk_ShowMessage("x", "unknown"), EFOpenError);
 }
 
+TEST_F(Dialogs, AKindInCapitalsIsShownWithItsPicture) {
+  dm_zk()->zk_ShowMessage("x", "Info");
+  const TfrmMessage& form = frmMessage();
+  EXPECT_TRUE(form.visible());
+  EXPECT_EQ(form.imgTipo->url(), "files/images/messages/info.png");
+  EXPECT_EQ(form.labTitleForm->caption(), "");
+  EXPECT_FALSE(form.btnNo->visible() || form.btnTicket->visible());
+}
+
 TEST_F(Dialogs, AMessageIsNeverLargerThanTheScreen) {
   Open(320, 480, upMobile | upPhone);
   dm_zk()->zk_ShowInfo("x", 600, 360);

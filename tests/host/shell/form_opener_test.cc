@@ -73,6 +73,7 @@ class Opening : public ShellTest {
     dm_zk()->zk_BuildMainMenu("", form.menu);
     const std::string lines[] = {"",
                                  "My customers tbl:clientes genid:",
+                                 "Pinned customers tbl:clientes closebtn:",
                                  "Panel frm:Painel",
                                  "Box frm:modal_Painel",
                                  "Vault m: frm:Painel",
@@ -119,6 +120,22 @@ TEST_F(Opening, NamesStayDistinctAfterAMiddleTabHasClosed) {
   OpenTitled("Three");
   EXPECT_THAT(PageNames(), ElementsAre("tabHome", "tabTFRMCADClientes__2", "tabTFRMCADClientes__3"));
   EXPECT_EQ(Customers().parent(), form.pages.active_page());
+}
+
+TEST_F(Opening, APinnedTabClosesOnlyWithAllTheOthers) {
+  Choose("Pinned customers");
+  const TUniTabSheet& pinned = *form.pages.active_page();
+  EXPECT_FALSE(pinned.closable());
+  session.Send({pinned.Path(), "close"});
+  PressTabBar("_closeTab", pinned.name());
+  EXPECT_EQ(form.pages.PageCount(), 2);
+
+  Choose("My customers");
+  EXPECT_TRUE(form.pages.active_page()->closable());
+  session.Send({form.pages.active_page()->Path(), "close"});
+  EXPECT_THAT(PageNames(), ElementsAre("tabHome", "tabTFRMCADclientes__1"));
+  PressTabBar("_closeAllTabs");
+  EXPECT_THAT(PageNames(), ElementsAre("tabHome"));
 }
 
 TEST_F(Opening, ARecordReachesANewFrameAndAnOpenOne) {

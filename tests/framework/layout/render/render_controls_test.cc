@@ -98,7 +98,12 @@ TEST_F(RenderControls, SideButtonsOpenWhatWasTypedAndNothingElse) {
        "window.open('http://javascript:x()//http', '_blank');"},
       {"[[link:]]", "", "zkBtnLink_", "window.open('', '_blank');"},
       {"[[link:a.b]]", "other", "zkBtnLink_", "window.open('http://a.b', '_blank');"},
-      {"[[dial:]]", "12\";x()", "zkBtnPhone_", R"js(window.location.href="tel://12\";x()")js"},
+      {"[[dial:]]", "12\";x()", "zkBtnPhone_", R"(window.location.href="tel:12%22%3Bx")"},
+      {"[[dial:]]", "+98 21 1234 5678", "zkBtnPhone_", R"(window.location.href="tel:+98-21-1234-5678")"},
+      {"[[dial:]]", " (021) 1234-5678. ", "zkBtnPhone_", R"(window.location.href="tel:021-1234-5678")"},
+      {"[[dial:]]", "۰۲۱.۱۲۳۴ ٥٦", "zkBtnPhone_", R"(window.location.href="tel:021-1234-56")"},
+      {"[[dial:]]", "*140#", "zkBtnPhone_", R"(window.location.href="tel:%2A140%23")"},
+      {"[[dial:]]", "", "zkBtnPhone_", R"(window.location.href="tel:")"},
       {"[[mail:]]", "a@b.c", "zkBtnEmail_", R"(window.location.href="mailto:a@b.c")"},
   };
   for (const auto& [hint, typed, prefix, script] : cases) {
