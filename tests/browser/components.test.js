@@ -57,19 +57,20 @@ const outOfWidth = (page) =>
   });
 
 for (const dir of ['ltr', 'rtl']) {
-  test(`on a phone the columns stand one below the other, and the page scrolls down to them: ${dir}`, async (t) => {
+  test(`a phone has the columns one below the other, and scrolls down to them: ${dir}`, async (t) => {
     const page = await gallery.open(t, `?page=components&dir=${dir}`, { device: PHONE });
+    const { width, height } = PHONE.viewport;
     const form = control(page, 'MainForm');
     assert.deepEqual(await outOfWidth(page), []);
-    await page.mouse.move(PHONE.viewport.width / 2, PHONE.viewport.height / 2);
+    await page.mouse.move(width / 2, height / 2);
     await page.mouse.wheel(0, 5000);
-    await eventually(async () => assert.ok((await control(page, 'btnCount').boundingBox()).y < PHONE.viewport.height));
+    await eventually(async () => assert.ok((await control(page, 'btnCount').boundingBox()).y < height));
     assert.ok(await form.evaluate((element) => element.scrollTop > 0));
     await control(page, 'btnCount').tap();
     await logged(page, 'count 1');
 
     await resize(page, DESKTOP.viewport.width, DESKTOP.viewport.height);
-    await eventually(async () => assert.deepEqual((await control(page, 'treeMenu').boundingBox()).y, 50));
+    await eventually(async () => assert.equal((await control(page, 'treeMenu').boundingBox()).y, 50));
     assert.deepEqual(await outOfWidth(page), []);
   });
 }
