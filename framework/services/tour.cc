@@ -100,10 +100,24 @@ void SlideMessage(const TUniControl& message, Place place) {
                   HeldOnScreen(place.top, message.height(), State().varI_ScreenHeight)));
 }
 
+// The sum of its and its parents' places; nothing for no control.
+Place InWindow(const TUniControl* control) {
+  Place place = {0, 0};
+  dm_zk()->zk_GetObjParent(nullptr, control, place.left, place.top, nullptr);
+  return place;
+}
+
+// The pieces of a step lie on the form's overlay, which need not stand at the window's corner.
+void PlaceInWindow(TUniControl& piece, const Rect& box) {
+  const Place origin = InWindow(piece.parent());
+  piece.set_bounds({box.left - origin.left, box.top - origin.top, box.width, box.height});
+}
+
+// `target` is the control's box in the window.
 void Present(const TComponent& form, const TourStep& step, const Rect& target) {
   if (auto* highlight = form.Find<TUniControl>("paObjFeatured")) {
     highlight->set_align(alNone);
-    highlight->set_bounds(target);
+    PlaceInWindow(*highlight, target);
   }
   auto* message = form.Find<TUniControl>("paMessage");
   if (message) message->SetFocus();
@@ -111,10 +125,11 @@ void Present(const TComponent& form, const TourStep& step, const Rect& target) {
 
   auto* arrow = form.Find<TUniControl>("labImg" + step.arrow);
   if (!arrow) return;
-  const Place place = ArrowPlace(step, target);
+  const auto [left, top] = ArrowPlace(step, target);
+  const Rect pointer = {left, top, arrow->width(), arrow->height()};
   arrow->set_visible(true);
-  arrow->set_bounds({place.left, place.top, arrow->width(), arrow->height()});
-  if (message) SlideMessage(*message, MessagePlace(step.arrow, arrow->bounds(), message->bounds()));
+  PlaceInWindow(*arrow, pointer);
+  if (message) SlideMessage(*message, MessagePlace(step.arrow, pointer, message->bounds()));
 }
 
 }  // namespace
@@ -133,9 +148,8 @@ void tdm_zk::zk_ShowTour(TComponent& pForm) {
           fmt::format("objCurrent:<strong>{}</strong> not found. Check the file. of config. TOUR",
                       EscapeHtml(step.control)));
     }
-    Rect target = control->bounds();
-    zk_GetObjParent(&pForm, control, target.left, target.top, nullptr);
-    Present(pForm, step, target);
+    const Place place = InWindow(control);
+    Present(pForm, step, {place.left, place.top, control->width(), control->height()});
   } catch (const std::exception&) {
     zk_ShowSweetAlert(State().MSG_ERROR, "zk_ShowTour Failed !", "error");
   }

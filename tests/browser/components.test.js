@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { control, DESKTOP, eventually, expectText, idle, PHONE, useServer } from './harness.js';
+import { control, DESKTOP, eventually, expectText, idle, PHONE, resize, useServer } from './harness.js';
 
 const gallery = useServer();
 const open = (t, options) => gallery.open(t, '?page=components&dir=ltr', options);
@@ -43,6 +43,35 @@ for (const dir of ['ltr', 'rtl']) {
       `${await scriptName(page, 'paSide')}.animate({ duration: 10, to: { x: 350, y: 70 } })`,
     );
     await eventually(async () => assert.deepEqual(await box('paSide'), [350, 70, 80, 110]));
+  });
+}
+
+// The controls placed on the form itself that stand out of the screen's width.
+const outOfWidth = (page) =>
+  control(page, 'MainForm').evaluate((form) => {
+    const placed = [...form.querySelectorAll('[data-name]')].filter(
+      (element) => element.parentElement.closest('[data-name]') === form && element.offsetParent,
+    );
+    const outside = ({ left, right }) => left < 0 || right > innerWidth;
+    return placed.filter((element) => outside(element.getBoundingClientRect())).map((e) => e.dataset.name);
+  });
+
+for (const dir of ['ltr', 'rtl']) {
+  test(`a phone has the columns one below the other, and scrolls down to them: ${dir}`, async (t) => {
+    const page = await gallery.open(t, `?page=components&dir=${dir}`, { device: PHONE });
+    const { width, height } = PHONE.viewport;
+    const form = control(page, 'MainForm');
+    assert.deepEqual(await outOfWidth(page), []);
+    await page.mouse.move(width / 2, height / 2);
+    await page.mouse.wheel(0, 5000);
+    await eventually(async () => assert.ok((await control(page, 'btnCount').boundingBox()).y < height));
+    assert.ok(await form.evaluate((element) => element.scrollTop > 0));
+    await control(page, 'btnCount').tap();
+    await logged(page, 'count 1');
+
+    await resize(page, DESKTOP.viewport.width, DESKTOP.viewport.height);
+    await eventually(async () => assert.equal((await control(page, 'treeMenu').boundingBox()).y, 50));
+    assert.deepEqual(await outOfWidth(page), []);
   });
 }
 

@@ -7,9 +7,18 @@ const gallery = useServer();
 
 const SECTIONS = ['zkBlock111', 'zkBlock121', 'zkBlock131'];
 
+// The tile that holds them ends one gap below its last section.
 function expectOpenSections(page, expected) {
   const isOpen = (name) => control(page, name).evaluate((block) => block.offsetHeight > 0);
-  return eventually(async () => assert.deepEqual(await Promise.all(SECTIONS.map(isOpen)), expected));
+  const spaceBelow = () =>
+    control(page, 'zkBlock6').evaluate((tile) => {
+      const last = tile.querySelector(':scope > [data-name="zkBlock131"]');
+      return tile.clientHeight - last.offsetTop - last.offsetHeight;
+    });
+  return eventually(async () => {
+    assert.deepEqual(await Promise.all(SECTIONS.map(isOpen)), expected);
+    assert.equal(await spaceBelow(), 15);
+  });
 }
 
 test('a tooltip appears on hover with its title, width and style', async (t) => {

@@ -100,3 +100,13 @@ test('the resize scripts note the size of the page, and centre a form', async (t
   assert.deepEqual([event, params], ['_OnResize', { form: 'frmWindow', width: '1000', height: '700' }]);
   await expectBox(page, 'frmWindow', [400, 300, 200, 100]);
 });
+
+test('on a phone the docked form keeps its fixed size and leaves the buttons free', async (t) => {
+  const page = await gallery.open(t, '?page=resize', { device: PHONE });
+  const { width, height } = PHONE.viewport;
+  await expectBox(page, 'frmWindow', [width / 2 - 100, height - 100, 200, 100]);
+  await control(page, 'btnCentred').tap();
+  await idle(page);
+  await page.evaluate(() => window.onresize());
+  await expectBox(page, 'frmWindow', [width / 2 - 100, height / 2 - 50, 200, 100]);
+});

@@ -15,7 +15,12 @@ const STEPS = [
 const overlap = (a, b) =>
   a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
-const SCREENS = [['desktop', DESKTOP, '&dir=ltr'], ['right-to-left phone', PHONE, '']];
+const SCREENS = [
+  ['desktop', DESKTOP, '&dir=ltr'],
+  ['right-to-left phone', PHONE, ''],
+  ['desktop, in a tab beside a rail', DESKTOP, '&dir=ltr&in=tab'],
+  ['right-to-left phone, in a tab beside a rail', PHONE, '&in=tab'],
+];
 
 for (const [name, device, address] of SCREENS) {
   test(`the tour frames each control and keeps its message clear of it on a ${name}`, async (t) => {

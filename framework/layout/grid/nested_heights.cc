@@ -74,6 +74,24 @@ void SetNestedHeight(TUniControl& block, std::optional<int> of_children, const G
   block.set_height(ShownExpanded(classes, grid.screen, grid.device) ? expanded : collapsed);
 }
 
+int Depth(const TUniControl& block) {
+  int depth = 0;
+  for (const TUniControl* parent = block.parent(); parent; parent = parent->parent()) ++depth;
+  return depth;
+}
+
+// Innermost first, so that a block counts its children at the heights that this pass gives them.
+std::vector<TUniControl*> InnermostFirst(std::span<TUniControl* const> blocks) {
+  std::vector<std::pair<int, TUniControl*>> nested;
+  for (TUniControl* block : blocks) {
+    if (Contains(block->hint(), kNestedKey)) nested.emplace_back(Depth(*block), block);
+  }
+  std::ranges::stable_sort(nested, std::greater{}, &std::pair<int, TUniControl*>::first);
+  std::vector<TUniControl*> ordered;
+  for (const auto& [depth, block] : nested) ordered.push_back(block);
+  return ordered;
+}
+
 }  // namespace
 
 int CollapsedHeight(const TUniControl& block) {
@@ -99,9 +117,8 @@ bool LeavesGapAfterRow(std::string_view hint, Device device) {
 
 void SetNestedHeights(std::span<TUniControl* const> blocks, const TComponent& form, const Grid& grid) {
   RowCounter rows(grid);
-  for (TUniControl* block : blocks) {
-    if (block->height() > 0 && Contains(block->hint(), kNestedKey))
-      SetNestedHeight(*block, rows.HeightOf(ChildBlocks(*block, form)), grid);
+  for (TUniControl* block : InnermostFirst(blocks)) {
+    if (block->height() > 0) SetNestedHeight(*block, rows.HeightOf(ChildBlocks(*block, form)), grid);
   }
 }
 

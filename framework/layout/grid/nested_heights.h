@@ -22,8 +22,9 @@ bool ShownExpanded(std::string_view value, ScreenClass screen, Device device);
 // Whether a child block with this hint leaves a gap below the row that it ends.
 bool LeavesGapAfterRow(std::string_view hint, Device device);
 
-// Also records "hr-sumchild:COLLAPSED=EXPANDED" for the accordion. Throws EConvertError for a child block
-// whose name has no number.
+// Innermost first, so that the blocks around a folded one shrink with it. Also records
+// "hr-sumchild:COLLAPSED=EXPANDED" for the accordion. Throws EConvertError for a child block whose name
+// has no number.
 void SetNestedHeights(std::span<TUniControl* const> blocks, const TComponent& form, const Grid& grid);
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/edits.h"
+#include "platform/ui/page_control.h"
 #include "tests/support/framework_session.h"
 
 namespace korvel {
@@ -59,6 +60,38 @@ TEST_F(Tour, ReportsAMissingControlAndEndsAtTheFirstStepWithoutAName) {
   dm_zk()->zk_NextTour(nullptr, form);
   EXPECT_FALSE(overlay.visible());
   EXPECT_EQ(memo.text(), "");
+}
+
+// The pieces of a step lie on the frame's own overlay, and the message glides to a point of the window.
+TEST_F(Tour, PlacesItsPiecesInTheOverlayOfAFrameThatStandsAside) {
+  auto& tabs = form.Add<TUniPageControl>({.bounds = {0, 0, 1280, 800}});
+  const struct {
+    std::string_view holder;
+    TUniControl& parent;
+    Rect frame;
+    int window_left, window_top;
+  } cases[] = {
+      {"a frame at 300,100", form, {300, 100, 600, 400}, 300, 100},
+      {"a frame in a tab", tabs.Add<TUniTabSheet>({}), {0, 0, 600, 400}, 0, TUniPageControl::kTabBarHeight},
+  };
+  for (const auto& [holder, parent, bounds, window_left, window_top] : cases) {
+    auto& frame = parent.Add<TUniFrame>({.name = "frame", .bounds = bounds});
+    frame.Add<TUniPanel>({.bounds = {20, 40, 300, 200}})
+        .Add<TUniButton>({.name = "target", .bounds = {10, 10, 80, 30}});
+    auto& own_overlay = frame.Add<TUniPanel>({.name = "paTourTransp", .visible = false});
+    auto& highlight = own_overlay.Add<TUniPanel>({.name = "paObjFeatured"});
+    auto& arrow = own_overlay.Add<TUniLabel>({.name = "labImgleft", .bounds = {0, 0, 40, 40}});
+    own_overlay.Add<TUniPanel>({.name = "paMessage", .bounds = {0, 0, 200, 100}});
+    session.root.Write("files/guide-tour/frame.ini", "[object0]\nname=target\narrow=left\nOffset_x=10\n");
+
+    dm_zk()->zk_ShowTour(frame);
+    EXPECT_EQ(highlight.bounds(), (Rect{30, 50, 80, 30})) << holder;
+    EXPECT_EQ(arrow.bounds(), (Rect{80, 50, 40, 40})) << holder;
+    EXPECT_THAT(RemoveAll(session.Scripts().back(), " "),
+                HasSubstr(fmt::format("x:{},y:{},", window_left + 115, window_top + 50)))
+        << holder;
+    frame.Free();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Every component of the platform, without the layout engine. Handlers say in `labLog` what reached them.
+// Its three columns stand side by side where they fit, and one below the other on a narrower screen.
 #include <fmt/core.h>
+
+#include <array>
 
 #include "platform/server/session.h"
 #include "platform/ui/edits.h"
@@ -18,6 +21,24 @@ constexpr TColor kDarkBlue = 0xA14301;
 constexpr TColor kSlate = 0x453A32;
 constexpr TColor kWhite = 0xFFFFFF;
 constexpr int kF2Key = 113;
+
+enum Column : uint8_t { kTexts, kContainers, kMenus };
+
+// Where the columns and the rows of actions below them stand.
+struct Arrangement {
+  std::array<int, 3> column_lefts;
+  // Added to each column's tops as they are when side by side.
+  std::array<int, 3> column_shifts;
+  int actions_per_row;
+  int actions_top;
+  int log_width;
+};
+constexpr Arrangement kSideBySide = {{20, 330, 660}, {0, 0, 0}, 9, 560, 600};
+constexpr Arrangement kOneBelowTheOther = {{20, 20, 20}, {0, 500, 1000}, 3, 1560, 350};
+constexpr int kSideBySideWidth = 970;
+constexpr Size kActionSize = {96, 30};
+constexpr int kActionStep = 104;
+constexpr int kActionRowStep = 38;
 
 class TComponentsDialog : public TUniForm {
  public:
@@ -54,42 +75,75 @@ class TComponentsPage : public TUniForm {
     AddMenus();
     AddBoxActions();
     AddSessionActions();
+    Arrange(UniSession().screen_size().width);
   }
 
  private:
+  struct Placed {
+    TUniControl* control;
+    Column column;
+    Rect box;
+  };
+
+  void UniFormScreenResize(int AWidth, int /*AHeight*/) override { Arrange(AWidth); }
+
+  // `box` is its place with the columns side by side.
+  template <typename T>
+  T& AddTo(Column column, const ControlDefinition& definition) {
+    T& control = Add<T>(definition);
+    placed_.push_back({&control, column, definition.bounds});
+    return control;
+  }
+
+  void Arrange(int screen_width) {
+    const bool fits = screen_width <= 0 || screen_width >= kSideBySideWidth;
+    const Arrangement& to = fits ? kSideBySide : kOneBelowTheOther;
+    for (const auto& [control, column, box] : placed_) {
+      control->set_bounds({box.left - kSideBySide.column_lefts[column] + to.column_lefts[column],
+                           box.top + to.column_shifts[column], box.width, box.height});
+    }
+    for (int index = 0; index < std::ssize(actions_); ++index) {
+      actions_[index]->set_bounds({to.column_lefts[kTexts] + index % to.actions_per_row * kActionStep,
+                                   to.actions_top + index / to.actions_per_row * kActionRowStep,
+                                   kActionSize.width, kActionSize.height});
+    }
+    log_.set_width(to.log_width);
+  }
+
   void Log(std::string_view text) { log_.set_caption(text); }
 
   void UniFormKeyDown(int Key, TShiftState Shift) override { Log(fmt::format("key {} {}", Key, Shift)); }
 
   TUniButton& AddAction(std::string_view caption, std::function<void()> action) {
-    const int index = action_count_++;
-    auto& button = Add<TUniButton>({.name = fmt::format("btn{}", caption),
-                                    .bounds = {20 + index % 9 * 104, 560 + index / 9 * 38, 96, 30},
-                                    .caption = caption});
+    auto& button = Add<TUniButton>({.name = fmt::format("btn{}", caption), .caption = caption});
     button.set_on_click([action](TComponent&) { action(); });
+    actions_.push_back(&button);
     return button;
   }
 
   void AddTexts() {
-    Add<TUniLabel>({.name = "labPlain",
-                    .bounds = {20, 50, 40, 24},
-                    .caption = "<b>نام مشتری</b>",
-                    .font = {"B Nazanin", 18, kDarkBlue, fsBold | fsUnderline}});
-    Add<TUniLabel>(
+    AddTo<TUniLabel>(kTexts, {.name = "labPlain",
+                              .bounds = {20, 50, 40, 24},
+                              .caption = "<b>نام مشتری</b>",
+                              .font = {"B Nazanin", 18, kDarkBlue, fsBold | fsUnderline}});
+    AddTo<TUniLabel>(
+        kTexts,
         {.name = "labHtml", .bounds = {200, 54, 100, 24}, .caption = "<i class='fas fa-star'></i> HTML"})
         .set_text_conversion(txtHTML);
-    Add<TUniBitBtn>(
+    AddTo<TUniBitBtn>(
+        kTexts,
         {.name = "btnBit", .bounds = {20, 90, 90, 30}, .caption = "<i class='fas fa-check'></i> Bit"});
-    Add<TUniSpeedButton>({.name = "btnSpeed", .bounds = {115, 90, 90, 30}, .caption = "Speed"})
+    AddTo<TUniSpeedButton>(kTexts, {.name = "btnSpeed", .bounds = {115, 90, 90, 30}, .caption = "Speed"})
         .SetClientEvent("afterrender",
                         "function (sender) { Ext.create('Ext.tip.ToolTip', {target: sender.getEl(), "
                         "trackMouse: true, title: 'Tip', html: 'Goes <b>fast</b>'}); }");
-    Add<TUniButton>({.name = "btnOff", .bounds = {210, 90, 90, 30}, .caption = "Off", .enabled = false});
+    AddTo<TUniButton>(kTexts,
+                      {.name = "btnOff", .bounds = {210, 90, 90, 30}, .caption = "Off", .enabled = false});
   }
 
   template <typename Field>
   Field& AddField(std::string_view name, int height = 30) {
-    auto& field = Add<Field>({.name = name, .bounds = {20, field_top_, 280, height}});
+    auto& field = AddTo<Field>(kTexts, {.name = name, .bounds = {20, field_top_, 280, height}});
     field_top_ += height + 8;
     field.set_empty_text(name);
     field.set_on_change([this, &field](TComponent&) { Log(field.name() + '=' + field.text()); });
@@ -119,19 +173,20 @@ class TComponentsPage : public TUniForm {
   }
 
   void AddContainers() {
-    auto& panel = Add<TUniPanel>({.name = "paDocks", .bounds = {330, 50, 300, 110}});
+    auto& panel = AddTo<TUniPanel>(kContainers, {.name = "paDocks", .bounds = {330, 50, 300, 110}});
     panel.Add<TUniSimplePanel>(
         {.name = "paSide", .bounds = {0, 0, 80, 0}, .align = alLeft, .caption = "Side", .color = kPaleBlue});
     auto& rest = panel.Add<TUniContainerPanel>(
         {.name = "paRest", .align = alClient, .caption = "Client", .alignment = taCenter});
     rest.set_on_click([this](TComponent&) { Log("panel"); });
 
-    auto& box = Add<TUniScrollBox>({.name = "sboxWide", .bounds = {330, 175, 300, 110}, .color = kPaleBlue});
+    auto& box = AddTo<TUniScrollBox>(
+        kContainers, {.name = "sboxWide", .bounds = {330, 175, 300, 110}, .color = kPaleBlue});
     box.Add<TUniLabel>({.bounds = {10, 10, 100, 20}, .caption = "Scroll box"});
     box.Add<TUniLabel>({.bounds = {500, 300, 100, 20}, .caption = "Far corner"});
     AddAction("Scroll", [&box] { box.ScrollTo(40, 60); });
 
-    auto& pages = Add<TUniPageControl>({.name = "pgTabs", .bounds = {330, 300, 300, 130}});
+    auto& pages = AddTo<TUniPageControl>(kContainers, {.name = "pgTabs", .bounds = {330, 300, 300, 130}});
     for (const std::string caption : {"One", "Two", "Three"}) {
       auto& sheet = pages.Add<TUniTabSheet>({.name = "tab" + caption, .caption = caption});
       sheet.set_closable(caption != "One");
@@ -141,25 +196,27 @@ class TComponentsPage : public TUniForm {
   }
 
   void AddMedia() {
-    auto& picture = Add<TUniImage>({.name = "imgInfo", .bounds = {330, 445, 120, 90}});
+    auto& picture = AddTo<TUniImage>(kContainers, {.name = "imgInfo", .bounds = {330, 445, 120, 90}});
     picture.set_url("files/images/messages/info.png");
     picture.set_stretch(true);
     picture.set_proportional(true);
     picture.set_center(true);
 
-    auto& html = Add<TUniHTMLFrame>({.name = "htmlFrame", .bounds = {460, 445, 170, 90}, .color = kPaleBlue});
+    auto& html = AddTo<TUniHTMLFrame>(
+        kContainers, {.name = "htmlFrame", .bounds = {460, 445, 170, 90}, .color = kPaleBlue});
     html.set_html(R"html(<p id="made"></p>
         <a href="#" onclick="ajaxRequest(MainForm.htmlFrame, 'hello', ['sum=1+1=2'])">Say hello</a>
         <script>$('#made').text('Made by a script')</script>)html");
     html.OnAjaxEvent = [this](TComponent&, std::string_view event, const TUniStrings& params) {
       Log(fmt::format("{} {}", event, params.Value("sum")));
     };
-    Add<TUniURLFrame>({.name = "urlFrame", .bounds = {660, 355, 290, 180}})
+    AddTo<TUniURLFrame>(kMenus, {.name = "urlFrame", .bounds = {660, 355, 290, 180}})
         .set_url("files/images/messages/success.png");
   }
 
   void AddMenus() {
-    auto& tree = Add<TUniTreeMenu>(
+    auto& tree = AddTo<TUniTreeMenu>(
+        kMenus,
         {.name = "treeMenu", .bounds = {660, 50, 290, 290}, .font = {.color = kWhite}, .color = kSlate});
     TUniTreeNode& group = tree.AddChild(nullptr, "Reports");
     tree.AddChild(&group, "Daily");
@@ -227,9 +284,10 @@ class TComponentsPage : public TUniForm {
     AddAction("End", [this] { Close(); });
   }
 
-  TUniLabel& log_ = Add<TUniLabel>({.name = "labLog", .bounds = {20, 14, 600, 24}, .caption = "Components"});
+  TUniLabel& log_ = Add<TUniLabel>({.name = "labLog", .bounds = {20, 14, 0, 24}, .caption = "Components"});
+  std::vector<Placed> placed_;
+  std::vector<TUniButton*> actions_;
   int field_top_ = 140;
-  int action_count_ = 0;
   int clicks_ = 0;
 };
 

@@ -20,7 +20,10 @@ class TResizePage : public GalleryForm {
   void UniFormCreate() override {
     GalleryForm::UniFormCreate();
     auto& window = UniApplication().Own<TUniForm>("frmWindow");
-    window.Define({.bounds = {0, 0, 200, 100}, .hint = "[[frm-align:bottom]]", .color = clWhite});
+    // "fix" keeps its size on a phone too, where it would else cover the buttons.
+    window.Define({.bounds = {0, 0, 200, 100},
+                   .hint = "[[frm-align:bottom|width:200 fix|height:100 fix]]",
+                   .color = clWhite});
     window.Show();
   }
 

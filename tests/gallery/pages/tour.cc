@@ -1,9 +1,12 @@
-// A form with the tour's controls. Its steps are in files/guide-tour/frmtour.ini.
+// A form with the tour's controls. Its steps are in files/guide-tour/frmtour.ini. With `&in=tab` the form
+// stands in a tab beside a rail, away from the window's corner.
 #include <fmt/core.h>
 
 #include "framework/services/dm_zk.h"
 #include "framework/state/state.h"
+#include "platform/server/session.h"
 #include "platform/ui/edits.h"
+#include "platform/ui/page_control.h"
 #include "tests/gallery/gallery.h"
 
 namespace korvel {
@@ -94,9 +97,15 @@ class TfrmTour : public TUniFrame {
 
 class TTourPage : public GalleryForm {
  public:
-  TTourPage() { tour_.set_parent(this); }
+  TTourPage() { tour_.set_parent(&Holder()); }
 
  private:
+  TUniControl& Holder() {
+    if (UniSession().parameters().Value("in") != "tab") return *this;
+    Add<TUniContainerPanel>({.bounds = {0, 0, 48, 0}, .align = alLeft, .color = Rgb(0x2A2A2A)});
+    return Add<TUniPageControl>({.align = alClient}).Add<TUniTabSheet>({.caption = "Tour"});
+  }
+
   void UniFormReady() override { tour_.Start(); }
 
   TfrmTour& tour_ = Own<TfrmTour>();

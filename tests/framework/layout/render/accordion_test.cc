@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
-#include "tests/support/form_test.h"
+#include "tests/framework/layout/layout_test.h"
 
 namespace korvel {
 namespace {
 
 using testing::HasSubstr;
 
-class Accordion : public FormTest {
+class Accordion : public LayoutTest {
  protected:
   TUniLabel& AddSection(std::string_view header, std::string_view rest = "") {
     const TUniControl& block = *blocks.emplace_back(&Add<TUniContainerPanel>({.hint = "[[hr-childs:xs-1]]"}));
@@ -80,6 +80,56 @@ TEST_F(Accordion, WorksWithoutIconsAndSurvivesAMissingTarget) {
   EXPECT_EQ(plain.hint(), settled);
   EXPECT_EQ(plain.caption(), "Text");
   EXPECT_TRUE(plain.HasCls("zk-cursor-pointer"));
+}
+
+// A tile of three numbered sections, each a header's block and a body that holds one more block.
+class AccordionTile : public Accordion {
+ protected:
+  AccordionTile() {
+    for (int number = 1; number <= 3; ++number) {
+      const auto block = [number](int part) { return fmt::format("zkBlock1{}{}", number, part); };
+      auto& head = Add<TUniContainerPanel>(
+          {.name = block(0), .bounds = {0, 0, 340, 32}, .hint = "[[cols:12|noborder-all]]"}, &tile);
+      Add<TUniLabel>({.name = fmt::format("lab{:02}", number),
+                      .hint = fmt::format("[[collapse:{}{}]]", block(1), number == 2 ? " collapsed" : "")},
+                     &head);
+      auto& body = Add<TUniContainerPanel>({.name = block(1),
+                                            .bounds = {0, 0, 340, 50},
+                                            .hint = fmt::format("[[cols:12|{}|noborder-all]]", kOpen)},
+                                           &tile);
+      Add<TUniContainerPanel>({.name = block(2), .bounds = {0, 0, 340, 24}, .hint = "[[cols:12]]"}, &body);
+    }
+  }
+
+  // The tile's height, and the space that it leaves below its last section.
+  std::pair<int, int> Heights() const {
+    const TUniControl& last = *tile.children().back();
+    return {tile.height(), tile.height() - last.top() - last.height()};
+  }
+
+  static constexpr std::string_view kOpen = "hr-childs:xs-exp sm-exp md-exp";
+  TUniControl& page = Add<TUniScrollBox>({.name = "page", .bounds = {0, 0, 1041, 700}});
+  TUniControl& tile = Add<TUniContainerPanel>(
+      {.name = "zkBlock6", .bounds = {0, 0, 340, 220}, .hint = fmt::format("[[cols:12|{}]]", kOpen)}, &page);
+};
+
+// Each body is its block and two gaps high, and the tile is its sections and one gap.
+TEST_F(AccordionTile, FollowsItsSectionsInTheSamePass) {
+  Render();
+  LayOut();
+  EXPECT_EQ(Heights(), std::pair(3 * 32 + 3 * 54 + 15, 15));
+  session.Click(*form.Find<TUniControl>("lab02"));
+  EXPECT_EQ(Heights(), std::pair(3 * 32 + 2 * 54 + 15, 15));
+  session.Click(*form.Find<TUniControl>("lab02"));
+  EXPECT_EQ(Heights(), std::pair(3 * 32 + 54 + 15, 15));
+}
+
+TEST_F(AccordionTile, OpensOnAPhoneWithoutABlankBelow) {
+  LayOut(390, 844);
+  HoldPhone(true);
+  Render();
+  LayOut(390, 844);
+  EXPECT_EQ(Heights(), std::pair(3 * 32 + 2 * 54 + 15, 15));
 }
 
 }  // namespace
