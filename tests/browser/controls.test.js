@@ -11,8 +11,8 @@ const SECTIONS = ['zkBlock111', 'zkBlock121', 'zkBlock131'];
 function expectOpenSections(page, expected) {
   const isOpen = (name) => control(page, name).evaluate((block) => block.offsetHeight > 0);
   const spaceBelow = () =>
-    control(page, 'zkBlock6').evaluate((tile) => {
-      const last = tile.querySelector(':scope > [data-name="zkBlock131"]');
+    control(page, 'zkBlock131').evaluate((last) => {
+      const tile = last.parentElement;
       return tile.clientHeight - last.offsetTop - last.offsetHeight;
     });
   return eventually(async () => {
