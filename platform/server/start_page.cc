@@ -70,15 +70,21 @@ std::string LibrariesJson() {
 
 }  // namespace
 
-// One page looks while the others take the last look's files; the first pages wait for it.
+StartPage::StartPage(std::chrono::milliseconds keep_alive, std::chrono::milliseconds recheck)
+    : keep_alive_(keep_alive), recheck_(recheck), files_(LookAtFiles()) {}
+
+StartPage::Files StartPage::LookAtFiles() {
+  return {HeadLines(TUniGUIServerModule::Instance()), LibrariesJson()};
+}
+
+// One page looks while the others take the last look's files.
 std::shared_ptr<const StartPage::Files> StartPage::CurrentFiles() {
   const Clock::rep now = Clock::now().time_since_epoch().count();
   const Clock::rep looked_at = looked_at_.load();
-  if (looked_at != 0 && Clock::duration(now - looked_at) < recheck_) return files_.Get();
-  std::unique_lock lock(look_mutex_, std::defer_lock);
-  if (looked_at == 0) lock.lock();
-  if ((lock.owns_lock() || lock.try_lock()) && looked_at_.load() == looked_at) {
-    files_.Set({HeadLines(TUniGUIServerModule::Instance()), LibrariesJson()});
+  if (Clock::duration(now - looked_at) < recheck_) return files_.Get();
+  const std::unique_lock lock(look_mutex_, std::try_to_lock);
+  if (lock && looked_at_.load() == looked_at) {
+    files_.Set(LookAtFiles());
     looked_at_.store(now);
   }
   return files_.Get();

@@ -14,10 +14,10 @@ namespace korvel {
 
 class StartPage {
  public:
-  // Which files exist, and in which version, is too much to find out for each page: a page looks again
-  // when the last look is `recheck` old, so an idle server looks at nothing.
-  StartPage(std::chrono::milliseconds keep_alive, std::chrono::milliseconds recheck)
-      : keep_alive_(keep_alive), recheck_(recheck) {}
+  // Which files exist, and in which version, is too much to find out for each page. The first look is
+  // made at once; then a page looks again when the last look is `recheck` old, so that an idle server
+  // looks at nothing.
+  StartPage(std::chrono::milliseconds keep_alive, std::chrono::milliseconds recheck);
 
   std::string Render(std::string_view session_id, const TUniGUIMainModule& module,
                      std::string_view style_sheet);
@@ -30,6 +30,7 @@ class StartPage {
 
   using Clock = std::chrono::steady_clock;
 
+  static Files LookAtFiles();
   std::shared_ptr<const Files> CurrentFiles();
   std::string ConfigJson(const TUniGUIMainModule& module, const Files& files) const;
 
@@ -37,7 +38,7 @@ class StartPage {
   const std::chrono::milliseconds recheck_;
   Published<Files> files_;
   std::mutex look_mutex_;
-  // Of the last look; none has been made at the epoch.
+  // Of the last look that a page made.
   std::atomic<Clock::rep> looked_at_ = 0;
 };
 
