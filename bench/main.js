@@ -8,10 +8,11 @@ import { hang } from './rows/hang.js';
 import { connections, flooded, slowReader } from './rows/limits.js';
 import { memory } from './rows/memory.js';
 import { paint } from './rows/paint.js';
+import { warm } from './rows/warm.js';
 import { Shop } from './shop.js';
 
 // A row has a `title`, a `target` and `measure(shop)`, which gives {figure, met} or throws on a wrong answer.
-const ROWS = { open, tick, memory, crowd, hang, paint, connections, flood: flooded, slow: slowReader };
+const ROWS = { open, tick, memory, crowd, hang, paint, warm, connections, flood: flooded, slow: slowReader };
 const LONGEST_ROW_S = 240;
 
 const interrupted = new Promise((resolve) => {

@@ -4,6 +4,7 @@
 
 #include "host/card_parts.h"
 #include "platform/base/escape.h"
+#include "platform/base/file_versions.h"
 #include "platform/base/settings.h"
 
 namespace korvel {
@@ -29,8 +30,7 @@ constexpr CardRow kAmount = {.caption_name = "UniLabel6",
 // The seal's service checks the referrer; the origin alone keeps the token from it.
 constexpr char kSeal[] =
     R"(<a referrerpolicy="origin" target="_blank" href="{0}?id={1}&amp;Code={2}">)"
-    R"(<img referrerpolicy="origin" src="./files/images/QOV_Images/enamadNew.png" alt="" )"
-    R"(style="cursor:pointer" id="{3}"></a>)";
+    R"(<img referrerpolicy="origin" src="{4}" alt="" style="cursor:pointer" id="{3}"></a>)";
 
 // Returns the seal's label.
 TUniLabel& AddBadges(TUniControl& parent) {
@@ -96,7 +96,8 @@ void PaymentCard::ShowSeal() {
   const std::string code = Setting("seal_code");
   if (code.empty()) return;
   EnamadLbl.set_caption(fmt::format(kSeal, EscapeHtml(Setting("seal_url", "https://trustseal.enamad.ir/")),
-                                    PercentEncode(id), PercentEncode(code), EscapeHtml(code)));
+                                    PercentEncode(id), PercentEncode(code), EscapeHtml(code),
+                                    EscapeHtml(VersionedAddress("./files/images/QOV_Images/enamadNew.png"))));
   EnamadLbl.set_visible(true);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/escape.h"
+#include "platform/base/file_versions.h"
 #include "platform/base/text.h"
 
 namespace korvel {
@@ -14,7 +15,7 @@ constexpr char kExceptionPage[] = R"html(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Korvel</title>
-<link rel="icon" href="files/favicon.ico">
+<link rel="icon" href="{favicon}">
 </head>
 <body style="background: #dfe8f6; padding: 32px 8px; font: 16px/1.5 sans-serif; text-align: center">
 <p style="color: #A05050">Ocorreu um problema na aplicação:</p>
@@ -30,10 +31,10 @@ constexpr char kSessionEndPage[] = R"html(<!DOCTYPE html>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Pellith - Sessão finalizada</title>
-<link rel="icon" href="files/favicon.ico">
+<link rel="icon" href="{favicon}">
 <style>
 body { display: flex; min-height: 100vh; margin: 0; background: #fff; color: #38444f; font: 16px/1.5 sans-serif }
-.picture { flex: 0 0 474px; background: #38444f url(files/images/Pellith_TerminateTemplate.jpg) center / cover }
+.picture { flex: 0 0 474px; background: #38444f url({picture}) center / cover }
 .text { flex: 1; align-self: center; max-width: 720px; padding: 32px 6vw }
 h1, h2, .lead { margin: 0 }
 .error-code { color: #f47755; font-size: clamp(32px, 5vw, 64px); font-weight: 700; line-height: 1.1 }
@@ -66,13 +67,19 @@ h1, h2, .lead { margin: 0 }
 
 constexpr char kFrameworkLink[] = R"(<a class="help-actions" href="{}">Ir para página do Pellith</a>)";
 
+// With the versions of the files at start-up; a file that changes later is still served under the old one.
+std::string WithFiles(std::string page) {
+  page = ReplaceAll(page, "{favicon}", EscapeHtml(VersionedAddress("files/favicon.ico")));
+  return ReplaceAll(page, "{picture}", VersionedAddress("files/images/Pellith_TerminateTemplate.jpg"));
+}
+
 }  // namespace
 
 ServerPages MakeServerPages(std::string_view framework_url) {
   const std::string link =
       framework_url.empty() ? "" : fmt::format(kFrameworkLink, EscapeHtml(framework_url));
-  return {.ExceptionTemplate = kExceptionPage,
-          .TerminateTemplate = ReplaceAll(kSessionEndPage, "{framework_link}", link)};
+  return {.ExceptionTemplate = WithFiles(kExceptionPage),
+          .TerminateTemplate = ReplaceAll(WithFiles(kSessionEndPage), "{framework_link}", link)};
 }
 
 }  // namespace korvel

@@ -27,3 +27,25 @@ export function launchBrowser() {
   const strictCookies = '--enable-features=SameSiteDefaultChecksMethodRigorously';
   return chromium.launch({ executablePath, args: [...args, strictCookies] });
 }
+
+// Starts to note the requests of the page that its server answered, with a file or a 304, rather than the
+// browser's cache. Gives a function that returns the addresses noted since its last call.
+export async function watchFetches(page) {
+  const tools = await page.context().newCDPSession(page);
+  await tools.send('Network.enable');
+  const fromCache = new Set();
+  let fetched = [];
+  tools.on('Network.requestServedFromCache', ({ requestId }) => fromCache.add(requestId));
+  tools.on('Network.responseReceived', ({ requestId, response }) => {
+    const cached = fromCache.has(requestId) || response.fromDiskCache || response.fromPrefetchCache;
+    if (!cached && response.url.startsWith('http')) fetched.push(response.url);
+  });
+  return () => fetched.splice(0);
+}
+
+// Until the page's libraries, pictures and fonts are all there.
+export async function untilComplete(page) {
+  await page.waitForSelector('html[data-libraries]', { state: 'attached' });
+  await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+  await page.evaluate(() => document.fonts.ready.then(() => {}));
+}

@@ -40,6 +40,14 @@ std::string AsciiMd5Hex(std::string_view text) {
   return Md5Hex(ascii);
 }
 
+std::string Sha256Hex(std::string_view bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned size = 0;
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr))
+    throw Exception("SHA-256 failed");
+  return Hex({digest, size});
+}
+
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;

@@ -11,6 +11,7 @@ std::string Md5Hex(std::string_view bytes);
 std::string AsciiMd5Hex(std::string_view text);
 
 // 64 upper-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 
 // That many bytes from the system's secure generator, as hexadecimal digits.

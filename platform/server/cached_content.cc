@@ -24,6 +24,14 @@ std::optional<int64_t> PositionOf(std::string_view text) {
   return position;
 }
 
+// An address with this very version may be kept for good. One without any comes from a style sheet or a
+// library that cannot name one: it is kept for a day, so that a payer who comes back asks nothing, and then
+// validated. One with another version comes from an older page, and is validated at each use.
+std::string_view LifetimeFor(std::string_view version_asked, std::string_view version) {
+  if (version_asked == version) return "public, max-age=31536000, immutable";
+  return version_asked.empty() ? "public, max-age=86400" : "no-cache";
+}
+
 }  // namespace
 
 CachedContent::CachedContent(std::string bytes, std::string_view content_type, std::string version)
@@ -40,7 +48,7 @@ HttpResponse CachedContent::Answer(const HttpRequest& request, std::string_view 
 
   HttpResponse response;
   response.AddHeader("ETag", tag);
-  response.AddHeader("Cache-Control", version_asked == version_ ? "max-age=31536000, immutable" : "no-cache");
+  response.AddHeader("Cache-Control", LifetimeFor(version_asked, version_));
   if (has_packed) response.AddHeader("Vary", "Accept-Encoding");
   if (Contains(request.if_none_match, tag)) {
     response.status = 304;

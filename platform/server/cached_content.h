@@ -16,7 +16,8 @@ class CachedContent {
   const std::string& version() const { return version_; }
   size_t size() const { return plain_.view().size() + packed_.view().size(); }
 
-  // An address that names this very version may be cached for good; any other is validated at each use.
+  // An address that names this very version may be cached for good; `version_asked` is empty for one that
+  // names none.
   HttpResponse Answer(const HttpRequest& request, std::string_view version_asked) const;
 
  private:

@@ -1,11 +1,10 @@
 #include "platform/server/served_files.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "platform/base/escape.h"
+#include "platform/base/file_versions.h"
 #include "platform/base/settings.h"
 #include "platform/server/server_module.h"
 
@@ -36,10 +35,6 @@ std::string RealPath(const std::string& path) {
 
 }  // namespace
 
-std::string VersionOf(const FileStamp& stamp) {
-  return fmt::format("{:x}-{:x}", stamp.modified_ns, stamp.size);
-}
-
 HttpResponse ServedFiles::Answer(const HttpRequest& request, std::string_view path) {
   const std::string asked = PercentDecode(path);
   if (PublicTypeOf(asked).empty()) return ErrorResponse(404);
@@ -56,13 +51,14 @@ HttpResponse ServedFiles::Answer(const HttpRequest& request, std::string_view pa
 
 std::shared_ptr<const CachedContent> ServedFiles::Load(const std::string& path, const FileStamp& stamp,
                                                        std::string_view type) {
-  std::string version = VersionOf(stamp);
   std::unique_lock lock(mutex_);
   const auto cached = cache_.find(path);
-  if (cached != cache_.end() && cached->second->version() == version) return cached->second;
+  if (cached != cache_.end() && cached->second.stamp == stamp) return cached->second.content;
 
   lock.unlock();
-  const auto content = std::make_shared<const CachedContent>(ReadFile(path), type, std::move(version));
+  std::string bytes = ReadFile(path);
+  std::string version = ContentVersion(bytes);
+  const auto content = std::make_shared<const CachedContent>(std::move(bytes), type, std::move(version));
   lock.lock();
   // The shipped files take a tenth of the room, so starting afresh is rare enough.
   if (cached_bytes_ > kCacheBytes) {
@@ -70,7 +66,8 @@ std::shared_ptr<const CachedContent> ServedFiles::Load(const std::string& path, 
     cached_bytes_ = 0;
   }
   cached_bytes_ += content->size();
-  return cache_[path] = content;
+  cache_[path] = {stamp, content};
+  return content;
 }
 
 }  // namespace korvel

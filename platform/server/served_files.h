@@ -12,9 +12,6 @@
 
 namespace korvel {
 
-// What `?v=` must say for the file to be cached for good.
-std::string VersionOf(const FileStamp& stamp);
-
 class ServedFiles {
  public:
   // `path` is relative to the files folder and still percent-encoded. What must not be served is answered
@@ -22,11 +19,16 @@ class ServedFiles {
   HttpResponse Answer(const HttpRequest& request, std::string_view path);
 
  private:
+  struct Entry {
+    FileStamp stamp;
+    std::shared_ptr<const CachedContent> content;
+  };
+
   std::shared_ptr<const CachedContent> Load(const std::string& path, const FileStamp& stamp,
                                             std::string_view type);
 
   std::mutex mutex_;
-  std::unordered_map<std::string, std::shared_ptr<const CachedContent>> cache_;
+  std::unordered_map<std::string, Entry> cache_;
   size_t cached_bytes_ = 0;
 };
 

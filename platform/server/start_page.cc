@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "platform/base/escape.h"
+#include "platform/base/file_versions.h"
 #include "platform/base/settings.h"
 #include "platform/server/registry.h"
-#include "platform/server/served_files.h"
 #include "platform/server/server_module.h"
 #include "platform/ui/json.h"
 
@@ -29,18 +29,12 @@ constexpr char kPage[] = R"(<!DOCTYPE html>
 )";
 
 // Addresses that start with "files/" are also paths in the start folder.
-std::optional<FileStamp> StampAt(std::string_view address) {
-  return StampOf(StartFolder() + std::string(address));
-}
-
-std::string Versioned(std::string_view address) {
-  const std::optional<FileStamp> stamp = StampAt(address);
-  return stamp ? fmt::format("{}?v={}", address, VersionOf(*stamp)) : std::string(address);
-}
+bool Exists(std::string_view address) { return FileExists(StartFolder() + std::string(address)); }
 
 std::string FontPreload(std::string_view address) {
-  if (!StampAt(address)) return "";
-  return fmt::format("<link rel=\"preload\" as=\"font\" crossorigin href=\"{}\">\n", EscapeHtml(address));
+  if (!Exists(address)) return "";
+  return fmt::format("<link rel=\"preload\" as=\"font\" crossorigin href=\"{}\">\n",
+                     EscapeHtml(VersionedAddress(address)));
 }
 
 std::string HeadLines(const TUniGUIServerModule& server) {
@@ -49,8 +43,8 @@ std::string HeadLines(const TUniGUIServerModule& server) {
       "<link rel=\"icon\" href=\"{}\">\n"
       "<link rel=\"stylesheet\" href=\"{}\">\n"
       "<script type=\"module\" src=\"{}\"></script>\n",
-      StampAt(server.Favicon) ? EscapeHtml(Versioned(server.Favicon)) : "data:,",
-      Versioned("files/client/pellith.css"), Versioned("files/client/pellith.js"));
+      Exists(server.Favicon) ? EscapeHtml(VersionedAddress(server.Favicon)) : "data:,",
+      VersionedAddress("files/client/pellith.css"), VersionedAddress("files/client/pellith.js"));
   // The style sheets declare the faces, and of a face's formats a browser fetches only the best.
   for (const std::string& file : server.CustomFiles) {
     if (!file.ends_with(".woff2")) continue;
@@ -64,21 +58,41 @@ std::string LibrariesJson() {
   JsonList libraries;
   for (const BrowserLibrary& library : Registrations().libraries) {
     const std::string address = "files/" + std::string(library.path);
-    if (!StampAt(address)) continue;
+    if (!Exists(address)) continue;
+    // The style sheets carry no version, which their server gives a lifetime instead.
     const bool script = library.kind == BrowserLibrary::kScript;
-    libraries.Add(
-        JsonList().Text(script ? "script" : "style", script ? Versioned(address) : address).AsObject());
+    libraries.Add(JsonList()
+                      .Text(script ? "script" : "style", script ? VersionedAddress(address) : address)
+                      .AsObject());
   }
   return libraries.AsArray();
 }
 
 }  // namespace
 
-void StartPage::LookAtFiles() { files_.Set({HeadLines(TUniGUIServerModule::Instance()), LibrariesJson()}); }
+StartPage::StartPage(std::chrono::milliseconds keep_alive, std::chrono::milliseconds recheck)
+    : keep_alive_(keep_alive), recheck_(recheck), files_(LookAtFiles()) {}
+
+StartPage::Files StartPage::LookAtFiles() {
+  return {HeadLines(TUniGUIServerModule::Instance()), LibrariesJson()};
+}
+
+// One page looks while the others take the last look's files.
+std::shared_ptr<const StartPage::Files> StartPage::CurrentFiles() {
+  const Clock::rep now = Clock::now().time_since_epoch().count();
+  const Clock::rep looked_at = looked_at_.load();
+  if (Clock::duration(now - looked_at) < recheck_) return files_.Get();
+  const std::unique_lock lock(look_mutex_, std::try_to_lock);
+  if (lock && looked_at_.load() == looked_at) {
+    files_.Set(LookAtFiles());
+    looked_at_.store(now);
+  }
+  return files_.Get();
+}
 
 std::string StartPage::Render(std::string_view session_id, const TUniGUIMainModule& module,
-                              std::string_view style_sheet) const {
-  const std::shared_ptr<const Files> files = files_.Get();
+                              std::string_view style_sheet) {
+  const std::shared_ptr<const Files> files = CurrentFiles();
   const Viewport& viewport = module.DesktopViewport;
   return fmt::format(kPage, "language"_a = EscapeHtml(module.PageLanguage),
                      "direction"_a = module.RTL ? "rtl" : "ltr", "scale"_a = viewport.InitialScale,

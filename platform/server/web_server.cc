@@ -21,7 +21,7 @@ bool IsControlPanel(std::string_view path) {
 }  // namespace
 
 WebServer::WebServer(const WebServerOptions& options)
-    : page_(options.sessions.timeout / 2),
+    : page_(options.sessions.timeout / 2, options.housekeeping),
       sessions_(options.sessions),
       control_panel_(sessions_),
       file_workers_(kFileThreads),
@@ -102,7 +102,6 @@ void WebServer::KeepHouse(std::stop_token stop, std::chrono::milliseconds interv
   while (!alarm.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) {
     http_.DropLateConnections();
     sessions_.EndSilentSessions();
-    page_.LookAtFiles();
   }
 }
 

@@ -16,7 +16,7 @@ namespace korvel {
 struct WebServerOptions {
   ListenOptions http = {};
   SessionLimits sessions = {};
-  // How often the time limits are checked.
+  // How often the time limits are checked, and how often pages look at the files that they name.
   std::chrono::milliseconds housekeeping = std::chrono::seconds(1);
 };
 

@@ -6,6 +6,7 @@
 #include "platform/base/error.h"
 #include "platform/base/escape.h"
 #include "platform/base/file.h"
+#include "platform/base/file_versions.h"
 #include "platform/base/settings.h"
 #include "platform/ui/property_writer.h"
 
@@ -22,7 +23,8 @@ void TUniImage::LoadPng(std::string_view png) { set_url("data:image/png;base64,"
 
 void TUniImage::Describe(PropertyWriter& out) const {
   TUniControl::Describe(out);
-  out.Text("url", url_);
+  // The picture may change without the control, as a merchant's logo does.
+  out.Text("url", VersionedAddress(url_));
   out.Flag("stretch", stretch_);
   out.Flag("proportional", proportional_);
   out.Flag("center", center_);

@@ -1,5 +1,6 @@
 // Usage: node assemble.js FOLDER
-// Makes FOLDER the complete served folder: files/, the browser libraries, the fonts and the browser runtime.
+// Makes FOLDER the complete served folder: files/, the browser libraries, the fonts and the browser runtime,
+// whose addresses of files carry versions.
 import { cpSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -7,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { buildSync } from 'esbuild';
 
 import { PACKAGES } from './packages.js';
+import { versionAddresses } from './versions.js';
 import { toWoff } from './woff.js';
 
 const SOURCE = fileURLToPath(new URL('../..', import.meta.url));
@@ -42,3 +44,4 @@ const font = readFileSync(join(target, 'fonts/B-NAZANIN.ttf'));
 writeFileSync(join(target, 'fonts/webfonts/BNazanin.woff'), toWoff(font));
 bundleRuntime();
 copy(join(SOURCE, 'files'), '.');
+versionAddresses(target);

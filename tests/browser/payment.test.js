@@ -4,6 +4,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { startBank } from '../../sandbox/bank/bank.js';
+import { untilComplete, watchFetches } from '../../sandbox/chromium.js';
 import { SAMPLES, createSampleDatabase, sqlite } from '../../sandbox/database.js';
 import { newSecrets } from '../../sandbox/korvel.js';
 import { makeToken } from '../../sandbox/token.js';
@@ -82,6 +83,36 @@ test("a payer clicks through to the receipt, though the bank's POST carries no c
   await expectText(onReceipt(page, 'UniLabel9'), shop.bank.ledger.sales.get('1001').reference);
   assert.deepEqual(shop.paidRows(), [1001, 1002]);
   assert.deepEqual(await page.context().cookies(), []);
+});
+
+test('a payer who comes back fetches no file again, but a new logo at once', async (t) => {
+  const shop = await openShop(t);
+  let fetched;
+  const page = await shop.visit(SAMPLES.twoInvoices, {
+    device: PHONE,
+    prepare: async (page) => (fetched = await watchFetches(page)),
+    wait: untilComplete,
+  });
+  const files = async (visit) => {
+    await visit();
+    await untilComplete(page);
+    return fetched()
+      .map((address) => new URL(address).pathname + new URL(address).search)
+      .filter((address) => !/^\/(\?|_event|$)/.test(address));
+  };
+  const first = await files(() => {});
+  assert.ok(first.some((address) => address.startsWith('/files/fonts/webfonts/BNazanin.woff2?v=')));
+  assert.deepEqual(first.filter((address, at) => first.indexOf(address) !== at), [], 'each file once');
+
+  assert.deepEqual(await files(() => page.reload()), []);
+  assert.deepEqual(await files(() => page.goto(shop.link(SAMPLES.twoInvoices))), []);
+
+  shop.server.write('images/QOV_Images/merchant-logo.svg', '<svg xmlns="http://www.w3.org/2000/svg"/>');
+  await eventually(async () => {
+    const again = await files(() => page.goto(shop.link(SAMPLES.twoInvoices)));
+    const paths = again.map((address) => address.split('?')[0]);
+    assert.deepEqual(paths, ['/files/images/QOV_Images/merchant-logo.svg']);
+  });
 });
 
 test('the countdown takes the payer to the bank, even while the libraries hang', async (t) => {

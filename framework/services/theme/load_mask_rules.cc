@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/file_versions.h"
 #include "platform/base/text.h"
 
 namespace korvel {
@@ -43,7 +44,7 @@ constexpr std::string_view kLoadingScreen =
 
 std::string Rules(std::string_view message, std::string_view picture_size, std::string_view picture) {
   return ReplaceAll(fmt::format("{}{}{}{}}}", kOverlay, message, kLoadingScreen, picture_size), "PICTURE",
-                    fmt::format("files/images/loaders/{}", picture));
+                    VersionedAddress(fmt::format("files/images/loaders/{}", picture)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "platform/base/digest.h"
+#include "platform/base/file_versions.h"
 #include "platform/server/gzip.h"
 #include "tests/platform/server/server_test.h"
 
@@ -132,8 +133,24 @@ TEST_F(StartPageTest, ListsTheLibrariesThatExistAndEscapesItsTexts) {
   EXPECT_THAT(page.body, Not(testing::AnyOf(HasSubstr("absent.js"), HasSubstr("<b>"), HasSubstr("=\"/"))));
   const std::string_view version =
       Before(After(page.body, R"([{"style":"files/b.css"},{"script":"files/a.js?v=)"), "\"");
-  EXPECT_THAT(Get(fmt::format("/files/a.js?v={}", version)).Header("Cache-Control"), HasSubstr("immutable"));
-  EXPECT_EQ(Get("/files/a.js?v=old").Header("Cache-Control"), "no-cache");
+  EXPECT_EQ(version, ContentVersion("a"));
+  EXPECT_EQ(VersionedAddress("./files/b.css"), "./files/b.css?v=" + ContentVersion("b"));
+  for (const char* address : {"files/absent.js", "files/a.js?x=1", "data:,a", "https://a/files/a.js"}) {
+    EXPECT_EQ(VersionedAddress(address), address);
+  }
+
+  // An old page names an old version, a library's style sheet none.
+  const struct {
+    std::string address, lifetime;
+  } cases[] = {
+      {fmt::format("/files/a.js?v={}", version), "public, max-age=31536000, immutable"},
+      {"/files/a.js?v=old", "no-cache"},
+      {"/files/b.css", "public, max-age=86400"},
+  };
+  for (const auto& [address, lifetime] : cases) {
+    const Received answer = Get(address);
+    EXPECT_EQ(std::tuple(answer.body.size(), answer.Header("Cache-Control")), std::tuple(1, lifetime));
+  }
 }
 
 TEST_F(StartPageTest, GetsItsOwnStyleSheetAfterAnotherSessionHasReplacedIt) {
