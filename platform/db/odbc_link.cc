@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "platform/db/connection_string.h"
 #include "platform/db/error.h"
+#include "platform/db/sqlite_library.h"
 
 namespace korvel {
 namespace {
@@ -95,6 +96,7 @@ OdbcLink::Handle OdbcLink::Allocate(short type, void* parent) {
 OdbcLink::OdbcLink(const std::string& connection_string, std::chrono::seconds login_timeout,
                    std::chrono::seconds query_timeout)
     : password_(PasswordOf(connection_string)), environment_(Allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE)) {
+  if (UsesSqlite(connection_string)) PrepareSqliteLibrary();
   SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
   connection_ = Allocate(SQL_HANDLE_DBC, environment_.get());
   // A driver may decline a time-out, as an embedded one does; that is no failure.

@@ -2,6 +2,7 @@
 #include "platform/db/connection.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -82,6 +83,13 @@ TEST_F(Database, WaitForAConnectionIsBounded) {
   connection.Query("Select 1");
   const ConnectionPool::Lease only(*pool);
   EXPECT_THROW(connection.Query("Select 1"), EDatabaseTimeout);
+}
+
+// The driver shares the process's SQLite, whose statistics would make all threads take turns at allocating.
+TEST_F(Database, SqliteKeepsNoMemoryStatistics) {
+  db.Execute("Insert Into T (Title) Values ('x')");
+  EXPECT_EQ(db.Query("Select Title From T").size(), 1u);
+  EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST(ConnectionString, ComesFromTheSettings) {
