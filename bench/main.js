@@ -2,7 +2,7 @@
 import { availableParallelism, loadavg } from 'node:os';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { open, tick } from './rows/cpu.js';
+import { invoices, open, tick } from './rows/cpu.js';
 import { crowd } from './rows/crowd.js';
 import { hang } from './rows/hang.js';
 import { connections, flooded, slowReader } from './rows/limits.js';
@@ -12,7 +12,7 @@ import { warm } from './rows/warm.js';
 import { Shop } from './shop.js';
 
 // A row has a `title`, a `target` and `measure(shop)`, which gives {figure, met} or throws on a wrong answer.
-const ROWS = { open, tick, memory, crowd, hang, paint, warm, connections, flood: flooded, slow: slowReader };
+const ROWS = { open, tick, invoices, memory, crowd, hang, paint, warm, connections, flood: flooded, slow: slowReader };
 const LONGEST_ROW_S = 240;
 
 const interrupted = new Promise((resolve) => {

@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { startBank } from '../sandbox/bank/bank.js';
-import { SAMPLES, createSampleDatabase } from '../sandbox/database.js';
+import { SAMPLES, createSampleDatabase, sqlite } from '../sandbox/database.js';
 import { freePort, installKorvel, newSecrets, startKorvel } from '../sandbox/korvel.js';
 import { startNginx } from '../sandbox/nginx.js';
 import { makeToken } from '../sandbox/token.js';
@@ -15,6 +15,7 @@ export const CARD = { order: SAMPLES.twoInvoices, customer: 'سارا احمدی
 export class Shop {
   #folder = mkdtempSync(join(tmpdir(), 'korvel-bench-'));
   #secrets = newSecrets();
+  #database;
   #stops = [];
 
   async start() {
@@ -24,7 +25,8 @@ export class Shop {
     this.url = `http://127.0.0.1:${port}/`;
     this.link = this.linkTo(CARD.order);
     installKorvel(this.#folder, port);
-    const database = createSampleDatabase(join(this.#folder, 'sample.db'), { callbackUrl: this.url });
+    this.#database = join(this.#folder, 'sample.db');
+    const database = createSampleDatabase(this.#database, { callbackUrl: this.url });
     const settings = { ...this.#secrets, ...database, gateway_url: this.bank.url };
     this.korvel = await startKorvel({ root: this.#folder, port, settings });
     this.atStop(() => this.korvel.stop('SIGKILL'));
@@ -33,6 +35,14 @@ export class Shop {
   // Into the served folder.
   writeFile(path, content) {
     writeFileSync(join(this.#folder, 'files', path), content);
+  }
+
+  // Invoices `first` to `last` of the card's customer, `rials` each, and what a token says for them.
+  addInvoices(first, last, rials) {
+    sqlite(this.#database, `WITH RECURSIVE n(id) AS (SELECT ${first} UNION ALL SELECT id + 1 FROM n WHERE id < ${last})
+      INSERT INTO PaymentResult (IIDPay, ICustID, NPayment, BPayed, ASystems)
+      SELECT id, 1, ${rials}, '0', 'پشتیبانی' FROM n;`);
+    return `IIDPay=${Array.from({ length: last - first + 1 }, (_, i) => first + i).join(',')}`;
   }
 
   linkTo(order) {

@@ -61,14 +61,14 @@ export class Visitor extends Payer {
     return visitor;
   }
 
-  // `bootAfterMs` stands for a phone that takes its time over the page.
-  static async openCard(link, { from, bootAfterMs = 0 } = {}) {
+  // `bootAfterMs` stands for a phone that takes its time over the page; `card` is what it must show.
+  static async openCard(link, { from, bootAfterMs = 0, card = CARD } = {}) {
     const visitor = await Visitor.arrive(link, from);
     const { page } = visitor;
     if (bootAfterMs) await sleep(bootAfterMs);
     await page.boot(PHONE.viewport.width, PHONE.viewport.height);
-    assert.ok(page.received.includes(CARD.customer), 'The card lacks the customer');
-    assert.ok(page.received.includes(CARD.amount), 'The card lacks the amount');
+    assert.ok(page.received.includes(card.customer), 'The card lacks the customer');
+    assert.ok(page.received.includes(card.amount), 'The card lacks the amount');
     page.received = '';
     return visitor;
   }

@@ -1,6 +1,7 @@
 #include "host/payment/offer.h"
 
 #include <algorithm>
+#include <set>
 
 #include "host/payment/merchant_database.h"
 #include "host/payment/payment_cookies.h"
@@ -25,11 +26,13 @@ void KeepOpenRows(DbConnection& database, Order& order, std::span<const Invoice>
 // The link's own amount stays, less that of each paid row when the amounts are listed one for each row.
 // Rows that do not exist are the issuer's business, and are paid for as the link says.
 void DropPaidRows(TokenContent& content, std::span<const Invoice> invoices) {
+  std::set<std::string_view> paid_rows;
+  for (const Invoice& invoice : invoices) {
+    if (IsPaid(invoice)) paid_rows.insert(invoice.IIDPay);
+  }
+  if (paid_rows.empty()) return;
   std::vector<std::string>& rows = content.order.PAYMENTIDArray;
-  const auto paid = [&](const std::string& number) {
-    return std::ranges::any_of(invoices, [&](const Invoice& i) { return i.IIDPay == number && i.BPayed; });
-  };
-  if (std::ranges::none_of(rows, paid)) return;
+  const auto paid = [&](const std::string& number) { return paid_rows.contains(number); };
   if (content.AMOUNTArray.size() != rows.size()) {
     throw EBadLink("some of its invoices are paid, and its amounts do not say what the others owe");
   }

@@ -4,11 +4,13 @@
 #include <sql.h>
 #include <sqlext.h>
 #include <unicode/unistr.h>
+#include <algorithm>
 
 #include "platform/base/scope_exit.h"
 #include "platform/base/text.h"
 #include "platform/db/connection_string.h"
 #include "platform/db/error.h"
+#include "platform/db/sqlite_library.h"
 
 namespace korvel {
 namespace {
@@ -94,14 +96,15 @@ OdbcLink::Handle OdbcLink::Allocate(short type, void* parent) {
 
 OdbcLink::OdbcLink(const std::string& connection_string, std::chrono::seconds login_timeout,
                    std::chrono::seconds query_timeout)
-    : password_(PasswordOf(connection_string)), environment_(Allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE)) {
+    : password_(PasswordOf(connection_string)),
+      query_timeout_(query_timeout),
+      environment_(Allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE)) {
+  if (UsesSqlite(connection_string)) PrepareSqliteLibrary();
   SQLSetEnvAttr(environment_.get(), SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
   connection_ = Allocate(SQL_HANDLE_DBC, environment_.get());
   // A driver may decline a time-out, as an embedded one does; that is no failure.
   SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, AsAttribute(login_timeout.count()), 0);
   Check(Connect(connection_.get(), connection_string), connection_, "Cannot connect to the database");
-  statement_ = Allocate(SQL_HANDLE_STMT, connection_.get());
-  SQLSetStmtAttr(statement_.get(), SQL_ATTR_QUERY_TIMEOUT, AsAttribute(query_timeout.count()), 0);
 }
 
 void OdbcLink::Check(short outcome, const Handle& handle, std::string_view failure) const {
@@ -114,32 +117,46 @@ void OdbcLink::Check(short outcome, const Handle& handle, std::string_view failu
   throw EDatabaseError(message);
 }
 
+const OdbcLink::Handle& OdbcLink::Prepared(std::string_view sql) {
+  const auto kept = std::ranges::find(prepared_, sql, &PreparedStatement::sql);
+  if (kept != prepared_.end()) {
+    std::rotate(kept, kept + 1, prepared_.end());
+    return prepared_.back().statement;
+  }
+  Handle statement = Allocate(SQL_HANDLE_STMT, connection_.get());
+  SQLSetStmtAttr(statement.get(), SQL_ATTR_QUERY_TIMEOUT, AsAttribute(query_timeout_.count()), 0);
+  Check(SQLPrepare(statement.get(), AsSqlText(std::string(sql).c_str()), SQL_NTS), statement);
+  if (prepared_.size() == kMostPrepared) prepared_.erase(prepared_.begin());
+  prepared_.push_back({std::string(sql), std::move(statement)});
+  return prepared_.back().statement;
+}
+
 StatementResult OdbcLink::Run(std::string_view sql, const SqlParameters& parameters) {
-  const SQLHSTMT statement = statement_.get();
+  const Handle& statement = Prepared(sql);
   std::vector<BoundParameter> bound(parameters.size());
-  const ScopeExit reset([statement] {
-    SQLFreeStmt(statement, SQL_CLOSE);
-    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+  const ScopeExit reset([handle = statement.get()] {
+    SQLFreeStmt(handle, SQL_CLOSE);
+    SQLFreeStmt(handle, SQL_RESET_PARAMS);
   });
   for (size_t i = 0; i < parameters.size(); ++i) {
-    Check(bound[i].Bind(statement, i + 1, parameters[i]), statement_);
+    Check(bound[i].Bind(statement.get(), i + 1, parameters[i]), statement);
   }
-  const SQLRETURN outcome = SQLExecDirect(statement, AsSqlText(std::string(sql).c_str()), SQL_NTS);
-  Check(outcome, statement_);
+  const SQLRETURN outcome = SQLExecute(statement.get());
+  Check(outcome, statement);
 
   StatementResult result;
   if (outcome == SQL_NO_DATA) return result;
   SQLSMALLINT column_count = 0;
-  Check(SQLNumResultCols(statement, &column_count), statement_);
+  Check(SQLNumResultCols(statement.get(), &column_count), statement);
   if (column_count > 0) {
-    result.rows = FetchRows(column_count);
+    result.rows = FetchRows(statement, column_count);
     return result;
   }
   SQLLEN changed = 0;
-  Check(SQLRowCount(statement, &changed), statement_);
+  Check(SQLRowCount(statement.get(), &changed), statement);
   result.changed_rows = changed;
   // SQL Server reports a failure in a trigger only among the results that follow the first.
-  for (SQLRETURN more; (more = SQLMoreResults(statement)) != SQL_NO_DATA;) Check(more, statement_);
+  for (SQLRETURN more; (more = SQLMoreResults(statement.get())) != SQL_NO_DATA;) Check(more, statement);
   return result;
 }
 
@@ -152,41 +169,41 @@ bool OdbcLink::Responds() {
   }
 }
 
-Rows OdbcLink::FetchRows(short column_count) {
+Rows OdbcLink::FetchRows(const Handle& statement, short column_count) {
   const auto names = std::make_shared<std::vector<std::string>>();
   std::vector<bool> is_float;
   for (SQLUSMALLINT column = 1; column <= column_count; ++column) {
     char name[256] = {};
     SQLSMALLINT name_length = 0, type = 0, digits = 0, nullable = 0;
     SQLULEN size = 0;
-    Check(SQLDescribeCol(statement_.get(), column, AsSqlText(name), sizeof name, &name_length, &type, &size,
+    Check(SQLDescribeCol(statement.get(), column, AsSqlText(name), sizeof name, &name_length, &type, &size,
                          &digits, &nullable),
-          statement_);
+          statement);
     names->emplace_back(name);
     is_float.push_back(type == SQL_FLOAT || type == SQL_DOUBLE || type == SQL_REAL);
   }
 
   Rows rows;
-  for (SQLRETURN outcome; (outcome = SQLFetch(statement_.get())) != SQL_NO_DATA;) {
-    Check(outcome, statement_);
+  for (SQLRETURN outcome; (outcome = SQLFetch(statement.get())) != SQL_NO_DATA;) {
+    Check(outcome, statement);
     std::vector<Row::Value> values;
     values.reserve(column_count);
     for (SQLUSMALLINT column = 1; column <= column_count; ++column) {
-      values.push_back(is_float[column - 1] ? ReadFloat(column) : ReadText(column));
+      values.push_back(is_float[column - 1] ? ReadFloat(statement, column) : ReadText(statement, column));
     }
     rows.emplace_back(names, std::move(values));
   }
   return rows;
 }
 
-Row::Value OdbcLink::ReadText(unsigned short column) {
+Row::Value OdbcLink::ReadText(const Handle& statement, unsigned short column) {
   constexpr SQLLEN kPieceLength = 1024;
   icu::UnicodeString text;
   for (bool more = true; more;) {
     char16_t piece[kPieceLength + 1];
     SQLLEN bytes = 0;
-    const SQLRETURN outcome = SQLGetData(statement_.get(), column, SQL_C_WCHAR, piece, sizeof piece, &bytes);
-    Check(outcome, statement_);
+    const SQLRETURN outcome = SQLGetData(statement.get(), column, SQL_C_WCHAR, piece, sizeof piece, &bytes);
+    Check(outcome, statement);
     if (outcome == SQL_NO_DATA) break;
     if (bytes == SQL_NULL_DATA) return std::nullopt;
     const SQLLEN length = bytes / SQLLEN{sizeof(char16_t)};
@@ -198,10 +215,10 @@ Row::Value OdbcLink::ReadText(unsigned short column) {
 }
 
 // Not through the driver's own text, which may keep fewer digits than an amount has.
-Row::Value OdbcLink::ReadFloat(unsigned short column) {
+Row::Value OdbcLink::ReadFloat(const Handle& statement, unsigned short column) {
   double number = 0;
   SQLLEN bytes = 0;
-  Check(SQLGetData(statement_.get(), column, SQL_C_DOUBLE, &number, sizeof number, &bytes), statement_);
+  Check(SQLGetData(statement.get(), column, SQL_C_DOUBLE, &number, sizeof number, &bytes), statement);
   if (bytes == SQL_NULL_DATA) return std::nullopt;
   return fmt::format("{}", number);
 }

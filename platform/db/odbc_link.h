@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/row.h"
 
@@ -14,7 +15,8 @@ struct StatementResult {
   int64_t changed_rows = 0;
 };
 
-// One real connection, in auto-commit mode, for one thread at a time. Failures throw EDatabaseError.
+// One real connection, in auto-commit mode, for one thread at a time. Failures throw EDatabaseError. It
+// keeps the statements that it ran prepared, so that a pooled link parses each of them once.
 class OdbcLink {
  public:
   OdbcLink(const std::string& connection_string, std::chrono::seconds login_timeout,
@@ -32,18 +34,29 @@ class OdbcLink {
   };
   using Handle = std::unique_ptr<void, Release>;
 
+  struct PreparedStatement {
+    std::string sql;
+    Handle statement;
+  };
+  // The statements of a link are few, but an IN list makes one for each length.
+  static constexpr size_t kMostPrepared = 16;
+
   static Handle Allocate(short type, void* parent);
   void Check(short outcome, const Handle& handle, std::string_view failure = "The database failed") const;
-  Rows FetchRows(short column_count);
-  Row::Value ReadText(unsigned short column);
-  Row::Value ReadFloat(unsigned short column);
+  // The statement for `sql`, prepared on its first use and kept among the most recently used.
+  const Handle& Prepared(std::string_view sql);
+  Rows FetchRows(const Handle& statement, short column_count);
+  Row::Value ReadText(const Handle& statement, unsigned short column);
+  Row::Value ReadFloat(const Handle& statement, unsigned short column);
 
   std::string password_;
+  std::chrono::seconds query_timeout_;
   // Not shared: SQLite's driver lists an environment's connections without a lock, and two threads that
   // connect or disconnect at once can leave one of them looping for ever.
   Handle environment_;
   Handle connection_;
-  Handle statement_;
+  // Freed before the connection, whose children they are.
+  std::vector<PreparedStatement> prepared_;
 };
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 #include "platform/db/connection.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -60,6 +61,21 @@ TEST_F(Database, ReadsNumbersAndNulls) {
   EXPECT_EQ(db.Execute("Update T Set Amount = 0 Where Id = ?", {9}), 0);
 }
 
+// A link keeps its statements prepared, and IN lists of many lengths make more than it keeps.
+TEST_F(Database, KeptStatementsGiveTheirOwnAnswers) {
+  db.Execute("Insert Into T (Id) Values (1), (2), (3)");
+  const auto ids = [this](size_t count, int64_t id) {
+    SqlParameters keys(count, int64_t{9});
+    keys.back() = id;
+    const Rows rows = db.Query("Select Id From T Where Id In (" + SqlPlaceholders(count) + ")", keys);
+    return rows.size() == 1 ? rows[0].AsInt64("Id") : -1;
+  };
+  for (size_t count = 1; count <= 40; ++count) {
+    EXPECT_EQ(ids(count, static_cast<int64_t>(count % 3 + 1)), static_cast<int64_t>(count % 3 + 1));
+    EXPECT_EQ(ids(1, 3), 3);
+  }
+}
+
 TEST_F(Database, ThreadsShareABoundedPoolThatSurvivesErrors) {
   const auto pool = std::make_shared<ConnectionPool>(
       ConfiguredConnectionString(), PoolLimits{.connections = 2, .wait = std::chrono::minutes(1)});
@@ -82,6 +98,13 @@ TEST_F(Database, WaitForAConnectionIsBounded) {
   connection.Query("Select 1");
   const ConnectionPool::Lease only(*pool);
   EXPECT_THROW(connection.Query("Select 1"), EDatabaseTimeout);
+}
+
+// The driver shares the process's SQLite, whose statistics would make all threads take turns at allocating.
+TEST_F(Database, SqliteKeepsNoMemoryStatistics) {
+  db.Execute("Insert Into T (Title) Values ('x')");
+  EXPECT_EQ(db.Query("Select Title From T").size(), 1u);
+  EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
 TEST(ConnectionString, ComesFromTheSettings) {
