@@ -20,15 +20,17 @@ std::string Hex(std::span<const unsigned char> bytes) {
   return text;
 }
 
-}  // namespace
-
-std::string Md5Hex(std::string_view bytes) {
+std::string DigestHex(std::string_view bytes, const EVP_MD* kind, std::string_view name) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr))
-    throw Exception("MD5 failed");
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, kind, nullptr))
+    throw Exception(std::string(name) + " failed");
   return Hex({digest, size});
 }
+
+}  // namespace
+
+std::string Md5Hex(std::string_view bytes) { return DigestHex(bytes, EVP_md5(), "MD5"); }
 
 std::string AsciiMd5Hex(std::string_view text) {
   std::string ascii;
@@ -40,13 +42,7 @@ std::string AsciiMd5Hex(std::string_view text) {
   return Md5Hex(ascii);
 }
 
-std::string Sha256Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned size = 0;
-  if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr))
-    throw Exception("SHA-256 failed");
-  return Hex({digest, size});
-}
+std::string Sha256Hex(std::string_view bytes) { return DigestHex(bytes, EVP_sha256(), "SHA-256"); }
 
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
