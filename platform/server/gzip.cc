@@ -68,6 +68,8 @@ std::string Gzip(std::string_view bytes, GzipEffort effort) {
   packed.resize(
       libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), packed.data(), packed.size()));
   shelf.Give(std::move(compressor));
+  // A session keeps its last reply, and the bound is about the size of the text unpacked.
+  packed.shrink_to_fit();
   return packed;
 }
 
