@@ -77,6 +77,10 @@ void TMainForm::UniFormCreate() {
   if (payment_page_) payment_page_->Open();
 }
 
+void TMainForm::UniFormBeforeShow() {
+  zk_PrepareForm(*this, {.Align = true, .ResizeBlocks = true, .MainMenuExists = true, .AdjustColors = true});
+}
+
 void TMainForm::UniFormShow() {
   State().varDW_LastTick = TickCount();
   State().varI_GuideTourSeq = 0;
@@ -87,8 +91,6 @@ void TMainForm::UniFormAfterShow() {
   if (payment_page_) payment_page_->FinishReturn();
 }
 
-// The session tells the main form of the screen as soon as it is shown, and before its after-show handler,
-// so the form is laid out and prepared here alone.
 void TMainForm::UniFormScreenResize(int AWidth, int AHeight) {
   try {
     LayOutForScreen(AWidth, AHeight);

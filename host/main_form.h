@@ -51,6 +51,7 @@ class TMainForm : public TUniForm, public MainShell {
   explicit TMainForm(ShellOnly);
 
   void UniFormCreate() override;
+  void UniFormBeforeShow() override;
   void UniFormShow() override;
   void UniFormAfterShow() override;
   void UniFormScreenResize(int AWidth, int AHeight) override;
