@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/base/error.h"
-#include "platform/base/heap.h"
 #include "platform/base/scope_exit.h"
 
 namespace korvel {
@@ -20,7 +19,6 @@ void HostedSession::Start(SessionRequest request, const std::function<void(TUniG
   const ScopeExit serve_events([this] { Run(); });
   try {
     session_ = std::make_unique<TUniGUISession>(std::move(request), static_cast<SessionChannel&>(*this));
-    ++workers_.alive;
     session_->Start();
     starting_ = false;
     greet(*session_);
@@ -160,11 +158,7 @@ void HostedSession::Answer(Reply reply) {
 
 void HostedSession::Destroy() {
   if (session_ && ending_ == Ending::kBrowserClosed) session_->BrowserClosed();
-  if (session_) {
-    session_.reset();
-    // A quiet moment, on a thread that may wait: what the sessions left is free, but resident still.
-    if (--workers_.alive == 0) GiveBackFreeMemory();
-  }
+  session_.reset();
   on_over_();
 
   Lock lock(mutex_);

@@ -22,8 +22,6 @@ struct SessionWorkers {
 
   // A handler that waits for its user keeps its thread, so only so many may, or they would starve the rest.
   std::atomic<size_t> waiting = 0;
-  // Sessions whose components are alive.
-  std::atomic<size_t> alive = 0;
   WorkerPool pool;
   const size_t most_waiting;
 };
