@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -19,8 +20,6 @@ namespace korvel {
 namespace {
 
 constexpr int kUsageStatus = 2;
-// See TuneAllocator.
-constexpr int kHeaps = 4;
 
 // Every payer keeps a connection open, and the usual soft limit is 1024.
 void RaiseFileLimit() {
@@ -35,12 +34,8 @@ void TuneAllocator() {
   // Else a thread's heap grows page by page, with a system call for each, and gives back at once what the
   // next query needs again. The pad is only address space until it is used.
   mallopt(M_TOP_PAD, 64 << 20);
-  // A thread takes a heap of its own while there are fewer than this, and keeps the pages at its top that it
-  // ever used. Which heap a thread has shifts as the pool's threads come and go, so each heap more is one
-  // more high-water mark that creeps; one for each core let the memory grow by 20 bytes a card on 15 cores. A
-  // few, whatever the cores, keep it flat, and the threads' own caches spare them most of the locking. With
-  // fewer heaps, too, what a closed session leaves in one is sooner used by another thread.
-  mallopt(M_ARENA_MAX, kHeaps);
+  // With fewer heaps, what a closed session leaves in one is sooner used by another thread.
+  mallopt(M_ARENA_MAX, static_cast<int>(std::thread::hardware_concurrency()));
 #endif
 }
 
