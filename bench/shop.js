@@ -1,4 +1,5 @@
 // What a row measures: Korvel with the sample database and the stand-in bank, on the loopback.
+import { createHash, randomBytes } from 'node:crypto';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -15,6 +16,7 @@ export const CARD = { order: SAMPLES.twoInvoices, customer: 'سارا احمدی
 export class Shop {
   #folder = mkdtempSync(join(tmpdir(), 'korvel-bench-'));
   #secrets = newSecrets();
+  #administrator = { user: 'bench', password: randomBytes(16).toString('hex') };
   #stops = [];
 
   async start() {
@@ -25,7 +27,9 @@ export class Shop {
     this.link = this.linkTo(CARD.order);
     installKorvel(this.#folder, port);
     const database = createSampleDatabase(join(this.#folder, 'sample.db'), { callbackUrl: this.url });
-    const settings = { ...this.#secrets, ...database, gateway_url: this.bank.url };
+    const { user, password } = this.#administrator;
+    const administrator = { admin_user: user, admin_password_md5: createHash('md5').update(password).digest('hex') };
+    const settings = { ...this.#secrets, ...database, ...administrator, gateway_url: this.bank.url };
     this.korvel = await startKorvel({ root: this.#folder, port, settings });
     this.atStop(() => this.korvel.stop('SIGKILL'));
   }
@@ -33,6 +37,18 @@ export class Shop {
   // Into the served folder.
   writeFile(path, content) {
     writeFileSync(join(this.#folder, 'files', path), content);
+  }
+
+  // As the control panel shows it after a login.
+  async heapBytesInUse() {
+    const response = await fetch(new URL('server', this.url), {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: new URLSearchParams(this.#administrator),
+    });
+    const page = await response.text();
+    if (!response.ok) throw new Error(`The control panel answered ${response.status}`);
+    return Number(page.match(/<span id="heap">(\d+)<\/span>/)[1]);
   }
 
   linkTo(order) {
