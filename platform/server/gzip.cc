@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -19,7 +20,7 @@ using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 // There are only ever as many as have worked at once, however many threads there are.
 class Shelf {
  public:
-  explicit Shelf(int level) : level_(level) {}
+  Shelf(int level, size_t most_kept) : level_(level), most_kept_(most_kept) {}
 
   Compressor Take() {
     {
@@ -37,18 +38,21 @@ class Shelf {
 
   void Give(Compressor compressor) {
     const std::lock_guard lock(mutex_);
-    free_.push_back(std::move(compressor));
+    if (free_.size() < most_kept_) free_.push_back(std::move(compressor));
   }
 
  private:
   const int level_;
+  const size_t most_kept_;
   std::mutex mutex_;
   std::vector<Compressor> free_;
 };
 
 Shelf& ShelfFor(GzipEffort effort) {
-  static Shelf fastest(1);
-  static Shelf smallest(9);
+  static Shelf fastest(1, SIZE_MAX);
+  // A file is packed once, when it is first read, and a compressor of this level holds more than half a
+  // megabyte.
+  static Shelf smallest(9, 0);
   return effort == GzipEffort::kFastest ? fastest : smallest;
 }
 
