@@ -1,4 +1,5 @@
 // What a row measures: Korvel with the sample database and the stand-in bank, on the loopback.
+import { createHash, randomBytes } from 'node:crypto';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -16,6 +17,7 @@ export class Shop {
   #folder = mkdtempSync(join(tmpdir(), 'korvel-bench-'));
   #secrets = newSecrets();
   #database;
+  #administrator = { user: 'bench', password: randomBytes(16).toString('hex') };
   #stops = [];
 
   async start() {
@@ -27,7 +29,9 @@ export class Shop {
     installKorvel(this.#folder, port);
     this.#database = join(this.#folder, 'sample.db');
     const database = createSampleDatabase(this.#database, { callbackUrl: this.url });
-    const settings = { ...this.#secrets, ...database, gateway_url: this.bank.url };
+    const { user, password } = this.#administrator;
+    const administrator = { admin_user: user, admin_password_md5: createHash('md5').update(password).digest('hex') };
+    const settings = { ...this.#secrets, ...database, ...administrator, gateway_url: this.bank.url };
     this.korvel = await startKorvel({ root: this.#folder, port, settings });
     this.atStop(() => this.korvel.stop('SIGKILL'));
   }
@@ -43,6 +47,18 @@ export class Shop {
       INSERT INTO PaymentResult (IIDPay, ICustID, NPayment, BPayed, ASystems)
       SELECT id, 1, ${rials}, '0', 'پشتیبانی' FROM n;`);
     return `IIDPay=${Array.from({ length: last - first + 1 }, (_, i) => first + i).join(',')}`;
+  }
+
+  // As the control panel shows it after a login.
+  async heapBytesInUse() {
+    const response = await fetch(new URL('server', this.url), {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: new URLSearchParams(this.#administrator),
+    });
+    const page = await response.text();
+    if (!response.ok) throw new Error(`The control panel answered ${response.status}`);
+    return Number(page.match(/<span id="heap">(\d+)<\/span>/)[1]);
   }
 
   linkTo(order) {

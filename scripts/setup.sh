@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 RUN_PACKAGES=(
   g++:g++ cmake:cmake ninja-build:ninja pkgconf:pkg-config nodejs:node npm:npm sqlite3:sqlite3 ca-certificates
   libboost1.81-dev libcurl4-openssl-dev libfmt-dev libicu-dev libpng-dev libpugixml-dev libqrencode-dev
-  libspdlog-dev libssl-dev nlohmann-json3-dev zlib1g-dev unixodbc-dev libsqlite3-dev libsqliteodbc tdsodbc
+  libspdlog-dev libssl-dev nlohmann-json3-dev libdeflate-dev unixodbc-dev libsqlite3-dev libsqliteodbc tdsodbc
   libgtest-dev libgmock-dev
 )
 BENCH_PACKAGES=(chromium:chromium nginx-light)

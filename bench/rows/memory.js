@@ -10,6 +10,9 @@ const WARM_UP = 50_000;
 const CARDS = 100_000;
 // Half the heap's smallest block, so one block lost for each card cannot pass.
 const MOST_BYTES_LEFT = 16;
+// Resident memory also counts the pages that the allocator keeps free, and those creep by a few dozen bytes a card
+// as threads move between its heaps. More than this points at a loss beside the heap: threads, mappings.
+const MOST_RESIDENT_BYTES_LEFT = 64;
 
 async function openAndClose(link, count) {
   await repeat(count, async () => {
@@ -19,12 +22,21 @@ async function openAndClose(link, count) {
   });
 }
 
-async function bytesLeftPerCard({ korvel, link }) {
+async function bytesLeftPerCard(shop) {
+  const { korvel, link } = shop;
+  const read = async () => ({
+    resident: (await residentKilobytes(korvel.pid)) * 1024,
+    inUse: await shop.heapBytesInUse(),
+  });
   await openAndClose(link, WARM_UP);
-  const before = await residentKilobytes(korvel.pid);
+  const before = await read();
   await openAndClose(link, CARDS);
-  const after = await residentKilobytes(korvel.pid);
-  return { readings: [before, after], bytesLeft: ((after - before) * 1024) / CARDS };
+  const after = await read();
+  return {
+    readings: [before.resident, after.resident],
+    bytesLeft: (after.inUse - before.inUse) / CARDS,
+    residentBytesLeft: (after.resident - before.resident) / CARDS,
+  };
 }
 
 async function kilobytesPerCard({ korvel, link }) {
@@ -39,12 +51,13 @@ export const memory = {
   target: `at most ${MOST_KILOBYTES} KB; flat over 100,000`,
   async measure(shop) {
     // In this order: a leak could hide in the memory that thousands of cards have given back.
-    const { readings, bytesLeft } = await bytesLeftPerCard(shop);
+    const { readings, bytesLeft, residentBytesLeft } = await bytesLeftPerCard(shop);
     const kilobytes = await kilobytesPerCard(shop);
-    const megabytes = readings.map((reading) => (reading / 1024).toFixed(1)).join(' to ');
+    const megabytes = readings.map((reading) => (reading / 1024 / 1024).toFixed(1)).join(' to ');
     return {
-      figure: `${kilobytes.toFixed(1)} KB; ${megabytes} MB, ${bytesLeft.toFixed(0)} bytes a card`,
-      met: kilobytes <= MOST_KILOBYTES && bytesLeft <= MOST_BYTES_LEFT,
+      figure: `${kilobytes.toFixed(1)} KB; ${bytesLeft.toFixed(0)} bytes a card in use, ` +
+        `${residentBytesLeft.toFixed(0)} resident (${megabytes} MB)`,
+      met: kilobytes <= MOST_KILOBYTES && bytesLeft <= MOST_BYTES_LEFT && residentBytesLeft <= MOST_RESIDENT_BYTES_LEFT,
     };
   },
 };

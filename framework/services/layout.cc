@@ -117,7 +117,8 @@ void tdm_zk::zk_ResizeBlocks(TUniControl* pFrame, bool pRunBSRender, bool pRunAl
 
   if (pRunBSRender) {
     zk_BootStrapRender(form, true, nullptr);
-    if (main_form) zk_BootStrapRender(main_form, false, nullptr);
+    // A pass over the same form right after the one above would find nothing left to render.
+    if (above_main_form) zk_BootStrapRender(main_form, false, nullptr);
   }
   if (pRunAlignment) {
     if (above_main_form) zk_DynamicAlignment(*main_form);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/escape.h"
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "platform/server/server_module.h"
 
@@ -50,7 +51,8 @@ constexpr char kLoginForm[] = R"(<form method="post">
 <p role="alert">{}</p>
 </form>)";
 
-constexpr char kSessionList[] = R"(<p>Sessions: {}</p><table>
+constexpr char kSessionList[] =
+    R"(<p>Sessions: {}</p><p>Heap in use: <span id="heap">{}</span> bytes</p><table>
 <tr><th>No.</th><th>Address</th><th>Browser</th><th>Started</th><th>Silent for</th><th>Page</th></tr>
 {}</table>)";
 
@@ -75,7 +77,7 @@ HttpResponse SessionsPage(const std::vector<SessionSummary>& sessions) {
                         FormatDateTime("yyyy-mm-dd hh:mm:ss", session.started), session.silent.count(),
                         session.booted ? "open" : "loading");
   }
-  return PanelPage(200, fmt::format(kSessionList, sessions.size(), rows));
+  return PanelPage(200, fmt::format(kSessionList, sessions.size(), HeapBytesInUse(), rows));
 }
 
 }  // namespace

@@ -1,23 +1,59 @@
 #include "platform/server/gzip.h"
 
-#define ZLIB_CONST
-#include <zlib.h>
+#include <libdeflate.h>
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <new>
-
-#include "platform/base/scope_exit.h"
+#include <vector>
 
 namespace korvel {
 namespace {
 
-// Added to the window size, it asks for gzip's framing.
-constexpr int kGzipFraming = 16;
+struct CompressorFree {
+  void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 
-void Connect(z_stream& stream, std::string_view input, std::string& output) {
-  stream.next_in = reinterpret_cast<const Bytef*>(input.data());
-  stream.avail_in = input.size();
-  stream.next_out = reinterpret_cast<Bytef*>(output.data());
-  stream.avail_out = output.size();
+// Setting a compressor up costs more than packing a short reply, so those that are free wait on a shelf.
+// There are only ever as many as have worked at once, however many threads there are.
+class Shelf {
+ public:
+  Shelf(int level, size_t most_kept) : level_(level), most_kept_(most_kept) {}
+
+  Compressor Take() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!free_.empty()) {
+        Compressor compressor = std::move(free_.back());
+        free_.pop_back();
+        return compressor;
+      }
+    }
+    Compressor compressor(libdeflate_alloc_compressor(level_));
+    if (!compressor) throw std::bad_alloc();
+    return compressor;
+  }
+
+  void Give(Compressor compressor) {
+    const std::lock_guard lock(mutex_);
+    if (free_.size() < most_kept_) free_.push_back(std::move(compressor));
+  }
+
+ private:
+  const int level_;
+  const size_t most_kept_;
+  std::mutex mutex_;
+  std::vector<Compressor> free_;
+};
+
+Shelf& ShelfFor(GzipEffort effort) {
+  static Shelf fastest(1, SIZE_MAX);
+  // A file is packed once, when it is first read, and a compressor of this level holds more than half a
+  // megabyte.
+  static Shelf smallest(9, 0);
+  return effort == GzipEffort::kFastest ? fastest : smallest;
 }
 
 // The last four bytes, lowest first.
@@ -30,27 +66,24 @@ size_t UnpackedSize(std::string_view packed) {
 }  // namespace
 
 std::string Gzip(std::string_view bytes, GzipEffort effort) {
-  // Small tables are quick to set up, which counts for more than the search in a short text.
-  const bool fast = effort == GzipEffort::kFastest;
-  z_stream stream{};
-  if (deflateInit2(&stream, fast ? Z_BEST_SPEED : Z_BEST_COMPRESSION, Z_DEFLATED,
-                   (fast ? 13 : MAX_WBITS) + kGzipFraming, fast ? 5 : 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw std::bad_alloc();
-  }
-  const ScopeExit end([&stream] { deflateEnd(&stream); });
-  std::string packed(deflateBound(&stream, bytes.size()), '\0');
-  Connect(stream, bytes, packed);
-  deflate(&stream, Z_FINISH);
-  return packed.substr(0, stream.total_out);
+  Shelf& shelf = ShelfFor(effort);
+  Compressor compressor = shelf.Take();
+  std::string packed(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()), '\0');
+  packed.resize(
+      libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), packed.data(), packed.size()));
+  shelf.Give(std::move(compressor));
+  // A session keeps its last reply, and the bound is about the size of the text unpacked.
+  packed.shrink_to_fit();
+  return packed;
 }
 
 std::string Gunzip(std::string_view packed) {
-  z_stream stream{};
-  if (inflateInit2(&stream, MAX_WBITS + kGzipFraming) != Z_OK) throw std::bad_alloc();
-  const ScopeExit end([&stream] { inflateEnd(&stream); });
+  const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompressor) throw std::bad_alloc();
   std::string bytes(UnpackedSize(packed), '\0');
-  Connect(stream, packed, bytes);
-  inflate(&stream, Z_FINISH);
+  libdeflate_gzip_decompress(decompressor.get(), packed.data(), packed.size(), bytes.data(), bytes.size(),
+                             nullptr);
   return bytes;
 }
 

@@ -106,17 +106,17 @@ void TUniControl::Destroying() {
 void TUniControl::Describe(PropertyWriter& out) const {
   TComponent::Describe(out);
   out.Reference("parent", parent_);
-  out.Json("box", fmt::format("[{},{},{},{}]", left(), top(), width(), height()));
+  out.Box("box", {left(), top(), width(), height()});
   out.Flag("hidden", !visible_);
   out.Flag("disabled", !enabled_);
   out.Flag("rtl", rtl_);
   out.Flag("skipTab", skips_tab_);
   out.Flag("clickable", on_click_ != nullptr);
   out.Text("classes", classes_);
-  out.Text("color", CssColor(color_));
+  out.Color("color", color_);
   out.Text("fontName", font_.name);
   out.Number("fontHeight", font_.height);
-  out.Text("fontColor", CssColor(font_.color));
+  out.Color("fontColor", font_.color);
   out.Number("fontStyle", font_.style);
   out.Text("textAlign", has_alignment() ? kAlignmentNames[alignment_] : "");
   out.Json("events", EventsJson(client_events_));

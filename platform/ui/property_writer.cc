@@ -1,5 +1,7 @@
 #include "platform/ui/property_writer.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "platform/ui/component.h"
@@ -33,6 +35,19 @@ void PropertyWriter::Flag(std::string_view key, bool flag) {
 
 void PropertyWriter::Reference(std::string_view key, const TComponent* component) {
   Number(key, component ? component->id() : 0);
+}
+
+void PropertyWriter::Box(std::string_view key, const Rect& box) {
+  const int sides[] = {box.left, box.top, box.width, box.height};
+  const std::string_view bytes(reinterpret_cast<const char*>(sides), sizeof sides);
+  if (Differs(Fingerprint(bytes)))
+    out_.Member(key, fmt::format("[{},{},{},{}]", box.left, box.top, box.width, box.height));
+}
+
+void PropertyWriter::Color(std::string_view key, TColor color) {
+  // Above any plain colour, so that none of them can pass for another or for the empty text.
+  constexpr uint64_t kPlain = uint64_t{1} << 32;
+  if (Differs(color > clWhite ? 0 : kPlain | color)) out_.Text(key, CssColor(color));
 }
 
 void PropertyWriter::Json(std::string_view key, std::string_view json) {

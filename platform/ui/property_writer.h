@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/color.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/json.h"
 
 namespace korvel {
@@ -21,6 +23,10 @@ class PropertyWriter {
   void Number(std::string_view key, int number);
   void Flag(std::string_view key, bool flag);
   void Reference(std::string_view key, const TComponent* component);
+  // As [left,top,width,height]. Like a colour, it is compared as it stands, and written out only when sent.
+  void Box(std::string_view key, const Rect& box);
+  // Empty for a colour that is not plain.
+  void Color(std::string_view key, TColor color);
   // Empty text stands for null.
   void Json(std::string_view key, std::string_view json);
   // For a text that the browser changes too: it is sent only when `revision` has moved.

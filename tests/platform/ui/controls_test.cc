@@ -59,6 +59,25 @@ TEST_F(Controls, AReplyCarriesOnlyWhatDiffers) {
   EXPECT_EQ(session.Send(), "{}");
 }
 
+TEST_F(Controls, SendAColourAsTheBrowserLastSawIt) {
+  auto& label = form().Add<TUniLabel>({.name = "lab"});
+  session.Send();
+  const auto colour_sent = [&](TColor color) {
+    label.set_color(color);
+    const std::string reply = session.Send();
+    const size_t at = reply.find(R"("color":)");
+    return at == reply.npos ? std::string("none")
+                            : reply.substr(at + 8, reply.find_first_of(",}", at) - at - 8);
+  };
+  // Black is a colour like any other, and only no colour at all stands for the empty text.
+  EXPECT_EQ(colour_sent(clBlack), R"("#000000")");
+  EXPECT_EQ(colour_sent(clBlack), "none");
+  EXPECT_EQ(colour_sent(clNone), R"("")");
+  EXPECT_EQ(colour_sent(Rgb(0x0143A1)), R"("#0143A1")");
+  EXPECT_EQ(colour_sent(clNone + 1), R"("")");
+  EXPECT_EQ(colour_sent(clNone), "none");
+}
+
 TEST_F(Controls, IgnoreInputThatTheUserCouldNotHaveGiven) {
   auto& panel = form().Add<TUniPanel>({});
   auto& edit = panel.Add<TUniEdit>({.name = "ed"});
