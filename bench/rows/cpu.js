@@ -60,8 +60,8 @@ function againstNginx(title, mostTimes, korvelCost) {
   return { title, target: `at most ${mostTimes} times nginx's request`, measure };
 }
 
-export const open = againstNginx('Opening the card', 50, korvelCard);
-export const tick = againstNginx('One countdown tick', 4, korvelTick);
+export const open = againstNginx('Opening the card', 25, korvelCard);
+export const tick = againstNginx('One countdown tick', 2.5, korvelTick);
 
 // The customer's rows 2001 onwards, which the sample leaves free. The two cards take turns.
 async function manyAgainstOne(shop) {

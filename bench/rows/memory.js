@@ -3,7 +3,7 @@ import { forEach, repeat } from '../load.js';
 import { residentKilobytes } from '../meters.js';
 import { Visitor } from '../visitor.js';
 
-const MOST_KILOBYTES = 64;
+const MOST_KILOBYTES = 48;
 const HELD_OPEN = 5000;
 // Each of the allocator's heaps grows to its own high-water mark first, a few megabytes in all.
 const WARM_UP = 50_000;
