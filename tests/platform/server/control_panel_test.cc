@@ -31,7 +31,8 @@ TEST_F(ControlPanelTest, ListsSessionsWithoutTheirIdsAfterTheLogin) {
 
   const Received list = log_in("p+w", "127.0.0.2");
   EXPECT_THAT(list.body, HasSubstr("127.0.0.1"));
-  EXPECT_THAT(list.body, testing::ContainsRegex(R"(Heap in use: <span id="heap">[1-9][0-9]*</span> bytes)"));
+  // A sanitizer's allocator reports no figure.
+  EXPECT_THAT(list.body, testing::ContainsRegex(R"(Heap in use: <span id="heap">[0-9]+</span> bytes)"));
   EXPECT_THAT(list.body, Not(HasSubstr(tab.id)));
   EXPECT_THAT(root.LogText(), Not(testing::AnyOf(HasSubstr(tab.id), HasSubstr("guess"))));
 }
