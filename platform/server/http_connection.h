@@ -72,7 +72,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
         if (!failure) self->Read();
       });
     } else {
-      Read();
+      AwaitRequest();
     }
   }
 
@@ -80,11 +80,25 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   using Error = boost::system::error_code;
 
   static constexpr bool kSecure = std::is_same_v<Stream, TlsSocket>;
-  // Holds a browser's usual request, and is all that an idle connection keeps.
+  // Holds a browser's usual request.
   static constexpr size_t kReadSize = 1536;
   static constexpr std::chrono::seconds kLinger{2};
 
   auto& socket() { return stream_.lowest_layer(); }
+
+  // Between requests a connection keeps no buffer: it takes one when bytes arrive. Over TLS the stream may
+  // already hold the next request's records, so it reads at once.
+  void AwaitRequest() {
+    if constexpr (kSecure) {
+      if (input_.capacity() > kReadSize) input_.shrink_to_fit();
+      Read();
+    } else {
+      input_.shrink_to_fit();
+      socket().async_wait(TcpSocket::wait_read, [self = this->shared_from_this()](Error error) {
+        if (!error) self->Read();
+      });
+    }
+  }
 
   void Read() {
     stream_.async_read_some(input_.prepare(kReadSize),
@@ -179,8 +193,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     if (input_.size() > 0) {
       return asio::post(socket().get_executor(), [self = this->shared_from_this()] { self->Parse(); });
     }
-    if (input_.capacity() > kReadSize) input_.shrink_to_fit();
-    Read();
+    AwaitRequest();
   }
 
   void Close() {
