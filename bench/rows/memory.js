@@ -39,6 +39,9 @@ async function bytesLeftPerCard(shop) {
   };
 }
 
+// A heap that gave back a little shows as 0, not as "-0".
+const wholeBytes = (bytes) => Math.round(bytes) || 0;
+
 async function kilobytesPerCard({ korvel, link }) {
   const before = await residentKilobytes(korvel.pid);
   const visitors = await repeat(HELD_OPEN, () => Visitor.openCard(link));
@@ -55,8 +58,8 @@ export const memory = {
     const kilobytes = await kilobytesPerCard(shop);
     const megabytes = readings.map((reading) => (reading / 1024 / 1024).toFixed(1)).join(' to ');
     return {
-      figure: `${kilobytes.toFixed(1)} KB; ${bytesLeft.toFixed(0)} bytes a card in use, ` +
-        `${residentBytesLeft.toFixed(0)} resident (${megabytes} MB)`,
+      figure: `${kilobytes.toFixed(1)} KB; ${wholeBytes(bytesLeft)} bytes a card in use, ` +
+        `${wholeBytes(residentBytesLeft)} resident (${megabytes} MB)`,
       met: kilobytes <= MOST_KILOBYTES && bytesLeft <= MOST_BYTES_LEFT && residentBytesLeft <= MOST_RESIDENT_BYTES_LEFT,
     };
   },
