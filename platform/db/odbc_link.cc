@@ -1,10 +1,11 @@
 #include "platform/db/odbc_link.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <unicode/unistr.h>
-#include <algorithm>
 
 #include "platform/base/scope_exit.h"
 #include "platform/base/text.h"
