@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "framework/services/dm_zk.h"
 #include "framework/state/state.h"
 #include "host/accept_form.h"
@@ -49,10 +51,30 @@ void WriteCookies(const PaymentCookies& cookies) {
 // for its own words.
 std::string Brief(std::string_view value) { return PercentEncode(value.substr(0, 200), ",/"); }
 
-void LogRejected(const PaymentCookies& cookies) {
-  UniSession().Log(fmt::format("Payment rejected: its cookies fail their checks. order={} rows={} payment={}",
+void LogRejected(const PaymentCookies& cookies, std::string_view why) {
+  UniSession().Log(fmt::format("Payment rejected: {}. order={} rows={} payment={}", why,
                                Brief(Before(cookies.MellatCookie, ",")), Brief(cookies.PaymentRowCookie),
                                Brief(cookies.PaymentCookie)));
+}
+
+// What the bank posts back with the payer.
+constexpr std::string_view kBankFields[] = {"RefId", "ResCode", "SaleOrderId", "SaleReferenceId"};
+
+bool HasBankFields() {
+  return std::ranges::any_of(
+      kBankFields, [](std::string_view name) { return !UniSession().parameters().Value(name).empty(); });
+}
+
+// None of them is a secret, and they are all that tells the merchant of the sale.
+void LogReturnWithoutOrder() {
+  std::string fields;
+  for (const std::string_view name : kBankFields) {
+    fields += fmt::format(" {}={}", name, Brief(UniSession().parameters().Value(name)));
+  }
+  UniSession().Log(
+      fmt::format("Payment returned without its order:{} (its cookies are gone, so the bank "
+                  "reverses the sale)",
+                  fields));
 }
 
 // The numbers of a link that could be read are plain digits; of any other, the text tells.
@@ -82,22 +104,35 @@ void PaymentPage::Open() {
 
 void PaymentPage::LoadOrder() {
   const TokenKey key = ConfiguredTokenKey();
-  std::string text;
-  std::optional<TokenContent> content;
   try {
-    text = DecodeToken(Token(), key);
-    content = ParseToken(text);
-    const TokenContent open = OpenPart(FDConnection1, *content);
+    link_text_ = DecodeToken(Token(), key);
+    link_ = ParseToken(link_text_);
+  } catch (const EBadLink& error) {
+    LogRefusedLink(error, link_text_, link_);
+    return dm_zk()->zk_ShowSweetAlertError(kBadLink);
+  }
+  Offer();
+}
+
+bool PaymentPage::Offer() {
+  try {
+    const TokenContent open = OpenPart(FDConnection1, *link_);
+    if (order_ == open.order) return true;
     card_.ShowOrder(open);
     order_ = open.order;
-    SetCounting(!Tried(*order_));
+    Tried(*order_) ? SetCounting(false) : StartCountdown();
   } catch (const EPaidAlready& error) {
-    LogRefusedLink(error, text, content);
+    order_.reset();
+    SetCounting(false);
+    LogRefusedLink(error, link_text_, link_);
     dm_zk()->zk_ShowSweetAlertInfo(kPaidAlready);
   } catch (const EBadLink& error) {
-    LogRefusedLink(error, text, content);
+    order_.reset();
+    SetCounting(false);
+    LogRefusedLink(error, link_text_, link_);
     dm_zk()->zk_ShowSweetAlertError(kBadLink);
   }
+  return false;
 }
 
 bool PaymentPage::Tried(const Order& order) const {
@@ -107,6 +142,13 @@ bool PaymentPage::Tried(const Order& order) const {
 void PaymentPage::SetCounting(bool counting) {
   UniTimer1.set_enabled(counting);
   card_.SetCounting(counting);
+}
+
+void PaymentPage::StartCountdown() {
+  cntTimer1Call = 0;
+  card_.ShowSecondsLeft(kCountdownSeconds);
+  UniTimer1.set_masks_screen(false);
+  SetCounting(true);
 }
 
 void PaymentPage::UniTimer1Timer() {
@@ -135,10 +177,14 @@ void PaymentPage::Pay() {
   // Both are read first, so that a setting that cannot work asks nothing of the bank.
   const std::string secret = ConfiguredCookieSecret();
   const std::string bank_page = GatewayBaseAddress() + "/pgwchannel/startpay.mellat";
+  // What came back from the bank without a receipt cannot be paid again from here.
+  if (!link_ && returned_without_receipt_) return dm_zk()->zk_ShowSweetAlertError(kRefundNotice);
   // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.
-  if (!order_) return LoadOrder();
+  if (!order_) return link_ ? void(Offer()) : LoadOrder();
   // The bank has seen that order number, and refuses it as a repeat.
   if (Tried(*order_)) return dm_zk()->zk_ShowSweetAlertError(kTriedAlready);
+  // Another payment may have settled some of its rows since the card showed them.
+  if (!Offer()) return;
   const PayAnswer answer = RequestPayment(*order_, gateway(), FDConnection1);
   if (!answer.accepted()) return ShowRefusal(answer.code);
 
@@ -159,24 +205,39 @@ void PaymentPage::ShowRefusal(const std::string& code) {
 
 void PaymentPage::FinishReturn() {
   const PaymentCookies cookies = ReadCookies();
-  if (cookies.MellatCookie.empty()) return;
+  if (cookies.MellatCookie.empty()) {
+    if (!HasBankFields()) return;
+    // The bank reverses a sale that nobody verifies, so the payer is told so.
+    LogReturnWithoutOrder();
+    return EndReturnWithoutReceipt();
+  }
 
   // If anything below throws, the countdown stays off and the cookies stay: a reload finishes the payment.
   const bool was_counting = UniTimer1.enabled();
   SetCounting(false);
   return_unfinished_ = true;
 
-  if (const std::optional<Order> order = ReadSignedOrder(cookies, ConfiguredCookieSecret())) {
-    receipt_ = CompleteSale(*order, gateway(), FDConnection1);
-    receipt_ ? ShowReceipt() : dm_zk()->zk_ShowSweetAlertError(kRefundNotice);
+  if (const std::optional<SignedOrder> order = ReadSignedOrder(cookies, ConfiguredCookieSecret()); !order) {
+    LogRejected(cookies, "its cookies fail their checks");
+  } else if (!IsReturnInTime(*order, Now())) {
+    LogRejected(cookies,
+                fmt::format("its cookies were signed more than {} hours ago", kLongestReturn.count()));
   } else {
-    LogRejected(cookies);
+    receipt_ = CompleteSale(order->order, gateway(), FDConnection1);
   }
+  if (receipt_) ShowReceipt();
 
   WriteCookies({});
   return_unfinished_ = false;
-  if (!receipt_) tried_order_ = Before(cookies.MellatCookie, ",");
-  SetCounting(was_counting && !receipt_ && !(order_ && Tried(*order_)));
+  if (receipt_) return;
+  tried_order_ = Before(cookies.MellatCookie, ",");
+  EndReturnWithoutReceipt();
+  SetCounting(was_counting && !(order_ && Tried(*order_)));
+}
+
+void PaymentPage::EndReturnWithoutReceipt() {
+  dm_zk()->zk_ShowSweetAlertError(kRefundNotice);
+  returned_without_receipt_ = true;
 }
 
 void PaymentPage::ShowReceipt() {

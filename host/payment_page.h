@@ -34,12 +34,17 @@ class PaymentPage {
   void UniButton3Click();
 
   void SetCounting(bool counting);
+  void StartCountdown();
   void LoadOrder();
+  // Shows what the link still owes, as the database has it now. False when that is not what the card
+  // showed, or nothing.
+  bool Offer();
   // After a return without a receipt.
   bool Tried(const Order& order) const;
   void Pay();
   void ShowRefusal(const std::string& code);
   void ShowReceipt();
+  void EndReturnWithoutReceipt();
   IPaymentGateway& gateway();
 
   TUniControl& blocks_;
@@ -49,6 +54,9 @@ class PaymentPage {
   DbConnection FDConnection1;
   std::shared_ptr<IPaymentGateway> gateway_;
 
+  // What the URL's token says, and what it says it in.
+  std::optional<TokenContent> link_;
+  std::string link_text_;
   // What the card offers. It is never mixed with the cookies' order, which may be another.
   std::optional<Order> order_;
   std::optional<Receipt> receipt_;
@@ -56,6 +64,8 @@ class PaymentPage {
   bool return_unfinished_ = false;
   // The order number of a return that ended without a receipt.
   std::string tried_order_;
+  // A return ended here without a receipt, so the button has nothing to pay unless the URL names an order.
+  bool returned_without_receipt_ = false;
 };
 
 }  // namespace korvel

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -35,8 +37,8 @@ std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order) {
   std::map<int64_t, Invoice> found;
   for (const Row& row : select("IIDPay, ICustID, NPayment", kUnpaid)) {
     const int64_t number = row.AsInt64("IIDPay");
-    found.emplace(number,
-                  Invoice{std::to_string(number), row.AsInt64("ICustID"), row.AsInt64("NPayment"), false});
+    found.emplace(number, Invoice{std::to_string(number), row.AsInt64("ICustID"),
+                                  row.AsWholeNumber("NPayment"), false});
   }
   // Paid rows are rare, and asking for them apart keeps the usual statement plain.
   if (found.size() < std::set(keys.begin(), keys.end()).size()) {
@@ -52,10 +54,20 @@ std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order) {
   return invoices;
 }
 
+std::vector<Invoice> OpenInvoices(std::span<const Invoice> invoices) {
+  std::vector<Invoice> open;
+  std::ranges::copy_if(invoices, std::back_inserter(open),
+                       [](const Invoice& invoice) { return !invoice.BPayed; });
+  return open;
+}
+
 int64_t Owed(std::span<const Invoice> invoices) {
   int64_t owed = 0;
-  for (const Invoice& invoice : invoices) {
-    if (!invoice.BPayed) owed = AddRials(owed, invoice.NPayment);
+  for (const Invoice& invoice : OpenInvoices(invoices)) {
+    if (!invoice.NPayment) {
+      throw EConvertError(fmt::format("invoice {} holds no amount that can be charged", invoice.IIDPay));
+    }
+    owed = AddRials(owed, *invoice.NPayment);
   }
   return owed;
 }
@@ -85,15 +97,25 @@ std::optional<std::string> LoadErrorText(DbConnection& database, std::string_vie
   return QErrorBank.front().AsString("ErrorDesc");
 }
 
-int64_t MarkPaid(DbConnection& database, const Order& order, std::string_view reference,
+int64_t MarkPaid(DbConnection& database, std::span<const Invoice> invoices, std::string_view reference,
                  std::string_view date) {
-  const SqlParameters keys = RowKeys(order);
+  const std::vector<Invoice> open = OpenInvoices(invoices);
+  // A row without an amount was never checked.
+  if (open.empty() || std::ranges::any_of(open, [](const Invoice& invoice) { return !invoice.NPayment; })) {
+    return 0;
+  }
   SqlParameters parameters = {std::string(reference), std::string(date)};
-  parameters.insert(parameters.end(), keys.begin(), keys.end());
-  return database.Execute(fmt::format("Update PaymentResult Set BPayed = '1', ARefrence = ?, APayDate = ? "
-                                      "Where IIDPay in ({}) and {}",
-                                      SqlPlaceholders(keys.size()), kUnpaid),
-                          parameters);
+  std::vector<std::string> rows;
+  for (const Invoice& invoice : open) {
+    parameters.insert(parameters.end(), {StrToInt64(invoice.IIDPay), *invoice.NPayment});
+    rows.emplace_back("IIDPay = ? and NPayment = ?");
+  }
+  const int64_t count = std::ssize(open);
+  const int64_t marked = database.ExecuteAllOrNone(
+      fmt::format("Update PaymentResult Set BPayed = '1', ARefrence = ?, APayDate = ? Where {} and ({})",
+                  kUnpaid, JoinText(rows, " or ")),
+      parameters, count);
+  return marked == count ? marked : 0;
 }
 
 }  // namespace korvel

@@ -28,15 +28,18 @@ struct Invoice {
   // As decimal text, the way the order names it.
   std::string IIDPay;
   int64_t ICustID;
-  // In rials.
-  int64_t NPayment;
+  // In rials; nothing when the row holds no amount that can be charged: NULL, a fraction or too large.
+  std::optional<int64_t> NPayment;
   bool BPayed;
 };
 
 // Those of the order's rows that exist, each once, in the order that it names them.
 std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order);
 
-// What the unpaid ones owe together. Throws EIntOverflow.
+std::vector<Invoice> OpenInvoices(std::span<const Invoice> invoices);
+
+// What the unpaid ones owe together. Throws EIntOverflow, and EConvertError, naming the row, for an unpaid
+// one without an amount.
 int64_t Owed(std::span<const Invoice> invoices);
 
 // Empty when there is no such customer.
@@ -48,8 +51,9 @@ Terminal LoadTerminal(DbConnection& database);
 // The merchant's text for one of the gateway's codes.
 std::optional<std::string> LoadErrorText(DbConnection& database, std::string_view code);
 
-// Rows that are already paid keep their reference and date. Returns the number of rows that it marked.
-int64_t MarkPaid(DbConnection& database, const Order& order, std::string_view reference,
+// Marks the unpaid invoices paid, each only while it is unpaid and owes what it did when it was loaded, and
+// all of them or none: returns their number when it marked them.
+int64_t MarkPaid(DbConnection& database, std::span<const Invoice> invoices, std::string_view reference,
                  std::string_view date);
 
 }  // namespace korvel

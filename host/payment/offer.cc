@@ -1,7 +1,9 @@
 #include "host/payment/offer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "host/payment/merchant_database.h"
 #include "host/payment/payment_cookies.h"
@@ -23,45 +25,90 @@ void KeepOpenRows(DbConnection& database, Order& order, std::span<const Invoice>
   order.PAYMENTIDArray = std::move(open);
 }
 
-// The link's own amount stays, less that of each paid row when the amounts are listed one for each row.
-// Rows that do not exist are the issuer's business, and are paid for as the link says.
-void DropPaidRows(TokenContent& content, std::span<const Invoice> invoices) {
-  std::set<std::string_view> paid_rows;
-  for (const Invoice& invoice : invoices) {
-    if (IsPaid(invoice)) paid_rows.insert(invoice.IIDPay);
-  }
-  if (paid_rows.empty()) return;
+bool HasAmountForEachRow(const TokenContent& content) {
+  return content.AMOUNTArray.size() == content.order.PAYMENTIDArray.size();
+}
+
+// An invoice named twice counts once, and where the amounts are listed for each invoice, with one amount.
+void DropRepeatedRows(TokenContent& content) {
+  const bool for_each_row = HasAmountForEachRow(content);
   std::vector<std::string>& rows = content.order.PAYMENTIDArray;
-  const auto paid = [&](const std::string& number) { return paid_rows.contains(number); };
-  if (content.AMOUNTArray.size() != rows.size()) {
-    throw EBadLink("some of its invoices are paid, and its amounts do not say what the others owe");
-  }
-  std::vector<std::string> open;
+  std::map<std::string_view, int64_t> seen;
+  std::vector<std::string> once;
   std::vector<int64_t> amounts;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (paid(rows[i])) continue;
-    open.push_back(rows[i]);
-    amounts.push_back(content.AMOUNTArray[i]);
+    const int64_t amount = for_each_row ? content.AMOUNTArray[i] : 0;
+    if (const auto [first, is_new] = seen.emplace(rows[i], amount); !is_new) {
+      if (first->second != amount) throw EBadLink("it names an invoice twice, with two amounts");
+      continue;
+    }
+    once.push_back(rows[i]);
+    amounts.push_back(amount);
   }
-  rows = std::move(open);
-  content.AMOUNTArray = std::move(amounts);
-  content.order.AMOUNT = SumRials(content.AMOUNTArray);
+  if (once.size() == rows.size()) return;
+  rows = std::move(once);
+  if (for_each_row) {
+    content.AMOUNTArray = std::move(amounts);
+    content.order.AMOUNT = SumRials(content.AMOUNTArray);
+  }
+}
+
+// The link is paid in full or not at all: what it asks for the rows that exist must be what the open ones
+// owe, and it drops the paid ones. Rows that do not exist are the issuer's business, and are paid for as the
+// link says.
+void KeepOpenAmounts(TokenContent& content, std::span<const Invoice> invoices) {
+  if (invoices.empty()) return;
+  std::map<std::string_view, const Invoice*> found;
+  for (const Invoice& invoice : invoices) found.emplace(invoice.IIDPay, &invoice);
+  std::vector<std::string>& rows = content.order.PAYMENTIDArray;
+  const bool all_exist = found.size() == rows.size();
+  const bool some_paid = std::ranges::any_of(invoices, IsPaid);
+
+  int64_t asked = content.order.AMOUNT;
+  if (HasAmountForEachRow(content)) {
+    std::vector<std::string> open;
+    std::vector<int64_t> amounts;
+    asked = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const auto invoice = found.find(rows[i]);
+      if (invoice != found.end() && IsPaid(*invoice->second)) continue;
+      if (invoice != found.end()) asked = AddRials(asked, content.AMOUNTArray[i]);
+      open.push_back(rows[i]);
+      amounts.push_back(content.AMOUNTArray[i]);
+    }
+    rows = std::move(open);
+    content.AMOUNTArray = std::move(amounts);
+    content.order.AMOUNT = SumRials(content.AMOUNTArray);
+  } else if (some_paid) {
+    throw EBadLink("some of its invoices are paid, and its amounts do not say what the others owe");
+  } else if (!all_exist) {
+    throw EBadLink("its amount cannot be split between the invoices that exist and those that do not");
+  }
+  if (const int64_t owed = Owed(invoices); asked != owed) {
+    throw EBadLink(fmt::format("it asks {} for invoices that owe {}", asked, owed));
+  }
 }
 
 }  // namespace
 
 TokenContent OpenPart(DbConnection& database, TokenContent content) {
   if (!FitsInCookies(content.order)) throw EBadLink("it names more than the payment's cookies can carry");
-  const std::vector<Invoice> invoices = LoadInvoices(database, content.order);
-  if (!invoices.empty() && std::ranges::all_of(invoices, IsPaid) &&
-      (content.form == TokenForm::kRows || invoices.size() == content.order.PAYMENTIDArray.size())) {
-    throw EPaidAlready("its invoices are already paid");
-  }
   try {
+    if (content.form == TokenForm::kDirect) DropRepeatedRows(content);
+    const std::vector<Invoice> invoices = LoadInvoices(database, content.order);
+    if (!invoices.empty() && std::ranges::all_of(invoices, IsPaid) &&
+        (content.form == TokenForm::kRows || invoices.size() == content.order.PAYMENTIDArray.size())) {
+      throw EPaidAlready("its invoices are already paid");
+    }
     content.form == TokenForm::kRows ? KeepOpenRows(database, content.order, invoices)
-                                     : DropPaidRows(content, invoices);
+                                     : KeepOpenAmounts(content, invoices);
   } catch (const EIntOverflow&) {
     throw EBadLink("its total is too large");
+  } catch (const EBadLink&) {
+    throw;
+  } catch (const EConvertError& error) {
+    // An invoice without an amount that can be charged.
+    throw EBadLink(error.what());
   }
   if (content.order.AMOUNT <= 0) throw EBadLink("its total is not positive");
   return content;

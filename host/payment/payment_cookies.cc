@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
+
 #include "platform/base/digest.h"
 #include "platform/base/escape.h"
 #include "platform/base/number.h"
@@ -22,6 +24,22 @@ std::string_view PopField(std::string_view& text) {
   return field;
 }
 
+constexpr std::string_view kMomentPattern = "yyyy/mm/dd hh:mm:ss";
+
+std::optional<TDateTime> ReadMoment(std::string_view text) {
+  using namespace std::chrono;
+  int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0, length = 0;
+  if (std::sscanf(std::string(text).c_str(), "%4d/%2d/%2d %2d:%2d:%2d%n", &year, &month, &day, &hours,
+                  &minutes, &seconds, &length) != 6 ||
+      length != std::ssize(text)) {
+    return std::nullopt;
+  }
+  const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+  if (!date.ok()) return std::nullopt;
+  return local_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
+         std::chrono::seconds(seconds);
+}
+
 }  // namespace
 
 std::string IntegrityCode(const PaymentCookies& cookies, std::string_view secret) {
@@ -35,27 +53,33 @@ PaymentCookies SignOrder(const Order& order, std::string_view reference, TDateTi
                          std::string_view secret) {
   PaymentCookies cookies;
   cookies.MellatCookie = fmt::format("{},{}", order.PAYMENTID(), reference);
-  cookies.PaymentCookie =
-      fmt::format("{},{},{},{}", order.CUSTID, order.AMOUNT, DateToStr(now), order.PAYMENTIDArray.size());
+  cookies.PaymentCookie = fmt::format("{},{},{},{}", order.CUSTID, order.AMOUNT,
+                                      FormatDateTime(kMomentPattern, now), order.PAYMENTIDArray.size());
   cookies.PaymentRowCookie = JoinText(order.PAYMENTIDArray, ",");
   cookies.PaymentCodeCookie = IntegrityCode(cookies, secret);
   return cookies;
 }
 
-std::optional<Order> ReadSignedOrder(const PaymentCookies& cookies, std::string_view secret) {
+std::optional<SignedOrder> ReadSignedOrder(const PaymentCookies& cookies, std::string_view secret) {
   if (!ConstantTimeEquals(cookies.PaymentCodeCookie, IntegrityCode(cookies, secret))) return std::nullopt;
 
   // From the right, since the customer's name may hold commas.
   std::string_view fields = cookies.PaymentCookie;
   const std::optional<int64_t> row_count = TryStrToInt64(PopField(fields));
-  PopField(fields);  // the day
+  const std::optional<TDateTime> signed_at = ReadMoment(PopField(fields));
   const std::optional<int64_t> amount = TryStrToInt64(PopField(fields));
 
   std::vector<std::string> rows = SplitText(cookies.PaymentRowCookie, ',');
   if (!amount || row_count != std::ssize(rows) || rows.front() != Before(cookies.MellatCookie, ",")) {
     return std::nullopt;
   }
-  return Order{std::move(rows), *amount, std::string(fields)};
+  return SignedOrder{{std::move(rows), *amount, std::string(fields)}, signed_at};
+}
+
+bool IsReturnInTime(const SignedOrder& order, TDateTime now) {
+  // Instances' clocks may differ a little, in either direction.
+  return order.signed_at && *order.signed_at - kLongestReturn < now &&
+         now < *order.signed_at + kLongestReturn;
 }
 
 bool FitsInCookies(const Order& order) {

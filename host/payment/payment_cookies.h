@@ -38,8 +38,23 @@ std::string IntegrityCode(const PaymentCookies& cookies, std::string_view secret
 PaymentCookies SignOrder(const Order& order, std::string_view reference, TDateTime now,
                          std::string_view secret);
 
+struct SignedOrder {
+  Order order;
+  // Nothing for cookies that name only the day, as earlier versions wrote them.
+  std::optional<TDateTime> signed_at;
+
+  bool operator==(const SignedOrder&) const = default;
+};
+
 // Nothing when the cookies are not as SignOrder made them with that secret.
-std::optional<Order> ReadSignedOrder(const PaymentCookies& cookies, std::string_view secret);
+std::optional<SignedOrder> ReadSignedOrder(const PaymentCookies& cookies, std::string_view secret);
+
+// Long enough for the bank's payment page and for its reversal of a sale that was not verified. After that
+// the bank has settled or reversed the sale for good, and the merchant may have opened its rows again, so
+// old cookies could mark them with a sale that was paid long before.
+inline constexpr std::chrono::hours kLongestReturn{2};
+
+bool IsReturnInTime(const SignedOrder& order, TDateTime now);
 
 // A browser drops a cookie that is too large without a word.
 bool FitsInCookies(const Order& order);

@@ -57,13 +57,22 @@ class Completion {
     Receipt receipt = {order_, reference_, {}};
     receipt.dates.SetPaymentDate(Now());
     // Anyone who holds one link can write another, with any amount. What the bank settled must cover the
-    // rows, or none of them is marked.
-    if (const int64_t owed = OwedBy(database); order_.AMOUNT < owed) {
-      Report("underpaid",
-             fmt::format(" owed={} marked=0 (the amount does not cover what the rows owe)", owed));
+    // rows, or none of them is marked; and they are marked only while they owe what was checked here.
+    const std::vector<Invoice> invoices = LoadInvoices(database, order_);
+    const std::optional<int64_t> owed = OwedBy(invoices);
+    if (!owed || order_.AMOUNT < *owed) {
+      Report("underpaid", fmt::format(" owed={} marked=0 ({})", owed ? std::to_string(*owed) : "unknown",
+                                      owed ? "the amount does not cover what the rows owe"
+                                           : "a row holds no amount that can be charged"));
       return receipt;
     }
-    const int64_t marked = MarkPaid(database, order_, reference_, receipt.dates.PaymentDate);
+    const int64_t open = std::ssize(OpenInvoices(invoices));
+    const int64_t marked = MarkPaid(database, invoices, reference_, receipt.dates.PaymentDate);
+    if (marked < open) {
+      Report("underpaid",
+             fmt::format(" owed={} marked=0 (a row was paid or changed while it was marked)", *owed));
+      return receipt;
+    }
     const bool all = marked >= std::ssize(RowKeys(order_));
     Report("recorded",
            fmt::format(" marked={}{}", marked, all ? "" : " (other rows already paid or missing)"));
@@ -77,11 +86,14 @@ class Completion {
   }
 
  private:
-  int64_t OwedBy(DbConnection& database) const {
+  // Nothing when it cannot be counted.
+  static std::optional<int64_t> OwedBy(std::span<const Invoice> invoices) {
     try {
-      return Owed(LoadInvoices(database, order_));
+      return Owed(invoices);
     } catch (const EIntOverflow&) {
       return std::numeric_limits<int64_t>::max();
+    } catch (const EConvertError&) {
+      return std::nullopt;
     }
   }
 

@@ -37,11 +37,12 @@ std::vector<std::string> InvoiceNumbers(std::string_view list) {
   return numbers;
 }
 
+// Plain digits too: a sign, a blank or a base would be read one way here and another by whoever wrote it.
 std::vector<int64_t> Amounts(std::string_view list) {
   std::vector<int64_t> amounts;
   for (const std::string_view part : Split(list, ',')) {
-    const std::optional<int64_t> amount = TryStrToInt64(part);
-    if (!amount) throw EBadLink("an amount is not a whole number");
+    const std::optional<int64_t> amount = IsDecimal(part) ? TryStrToInt64(part) : std::nullopt;
+    if (!amount) throw EBadLink("an amount is not a decimal number");
     amounts.push_back(*amount);
   }
   return amounts;

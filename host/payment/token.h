@@ -35,8 +35,8 @@ class EBadLink : public EConvertError {
 // Unscrambles hexadecimal text; a last odd character is ignored. Throws EBadLink.
 std::string DecodeToken(std::string_view token, const TokenKey& key);
 
-// Throws EBadLink for a text of neither form, for an invoice number that is not decimal digits and for an
-// amount that is no whole number.
+// Throws EBadLink for a text of neither form, and for an invoice number or an amount that is not decimal
+// digits.
 TokenContent ParseToken(std::string_view decoded);
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 #include "platform/db/connection.h"
 
+#include <functional>
+
 #include "platform/db/pool.h"
 
 namespace korvel {
@@ -7,11 +9,13 @@ namespace {
 
 enum class IfStale { kFail, kSendAgain };
 
-StatementResult Run(ConnectionPool::Lease& lease, std::string_view sql, const SqlParameters& parameters,
-                    IfStale if_stale) {
+// What one statement does with a link.
+using Statement = std::function<StatementResult(OdbcLink&)>;
+
+StatementResult Run(ConnectionPool::Lease& lease, const Statement& statement, IfStale if_stale) {
   OdbcLink& link = lease.link();
   try {
-    return link.Run(sql, parameters);
+    return statement(link);
   } catch (const EDatabaseTimeout&) {
     lease.Discard();
     throw;
@@ -22,20 +26,33 @@ StatementResult Run(ConnectionPool::Lease& lease, std::string_view sql, const Sq
     lease.Discard();
     if (!send_again) throw;
   }
-  return Run(lease, sql, parameters, IfStale::kFail);
+  return Run(lease, statement, IfStale::kFail);
+}
+
+// Sends it at most once.
+StatementResult RunChange(ConnectionPool& pool, const Statement& statement) {
+  ConnectionPool::Lease lease(pool);
+  if (lease.reused() && !lease.link().Responds()) lease.Discard();
+  return Run(lease, statement, IfStale::kFail);
 }
 
 }  // namespace
 
 Rows DbConnection::Query(std::string_view sql, const SqlParameters& parameters) {
   ConnectionPool::Lease lease(pool());
-  return Run(lease, sql, parameters, IfStale::kSendAgain).rows;
+  return Run(
+             lease, [&](OdbcLink& link) { return link.Run(sql, parameters); }, IfStale::kSendAgain)
+      .rows;
 }
 
 int64_t DbConnection::Execute(std::string_view sql, const SqlParameters& parameters) {
-  ConnectionPool::Lease lease(pool());
-  if (lease.reused() && !lease.link().Responds()) lease.Discard();
-  return Run(lease, sql, parameters, IfStale::kFail).changed_rows;
+  return RunChange(pool(), [&](OdbcLink& link) { return link.Run(sql, parameters); }).changed_rows;
+}
+
+int64_t DbConnection::ExecuteAllOrNone(std::string_view sql, const SqlParameters& parameters,
+                                       int64_t expected) {
+  return RunChange(pool(), [&](OdbcLink& link) { return link.RunAllOrNone(sql, parameters, expected); })
+      .changed_rows;
 }
 
 ConnectionPool& DbConnection::pool() {

@@ -30,6 +30,10 @@ class DbConnection {
   // Sends the statement at most once, and returns the number of rows that it changed.
   int64_t Execute(std::string_view sql, const SqlParameters& parameters = {});
 
+  // Like Execute, but keeps the change only when the statement changes exactly `expected` rows; any other
+  // count that it returns means that nothing changed.
+  int64_t ExecuteAllOrNone(std::string_view sql, const SqlParameters& parameters, int64_t expected);
+
  private:
   ConnectionPool& pool();
 

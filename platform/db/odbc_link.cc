@@ -161,6 +161,28 @@ StatementResult OdbcLink::Run(std::string_view sql, const SqlParameters& paramet
   return result;
 }
 
+void OdbcLink::SetAutoCommit(bool on) {
+  Check(SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT,
+                          AsAttribute(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+        connection_);
+}
+
+StatementResult OdbcLink::RunAllOrNone(std::string_view sql, const SqlParameters& parameters,
+                                       int64_t expected) {
+  SetAutoCommit(false);
+  try {
+    const StatementResult result = Run(sql, parameters);
+    const bool keep = result.changed_rows == expected;
+    Check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), keep ? SQL_COMMIT : SQL_ROLLBACK), connection_);
+    SetAutoCommit(true);
+    return result;
+  } catch (const EDatabaseError&) {
+    // The caller discards a link that failed, so a rollback that fails too changes nothing.
+    SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
+    throw;
+  }
+}
+
 bool OdbcLink::Responds() {
   try {
     Run("SELECT 1", {});

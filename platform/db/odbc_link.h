@@ -23,6 +23,8 @@ class OdbcLink {
            std::chrono::seconds query_timeout);
 
   StatementResult Run(std::string_view sql, const SqlParameters& parameters);
+  // In a transaction of its own, which is committed only when the statement changes exactly `expected` rows.
+  StatementResult RunAllOrNone(std::string_view sql, const SqlParameters& parameters, int64_t expected);
 
   // Asks the server, since a driver learns that its connection is dead only by using it.
   bool Responds();
@@ -42,6 +44,7 @@ class OdbcLink {
   static constexpr size_t kMostPrepared = 16;
 
   static Handle Allocate(short type, void* parent);
+  void SetAutoCommit(bool on);
   void Check(short outcome, const Handle& handle, std::string_view failure = "The database failed") const;
   // The statement for `sql`, prepared on its first use and kept among the most recently used.
   const Handle& Prepared(std::string_view sql);

@@ -10,6 +10,22 @@
 #include "platform/db/error.h"
 
 namespace korvel {
+namespace {
+
+// A long double holds every 64-bit integer, so a decimal column loses nothing on the way.
+std::optional<long double> NumberIn(std::string_view text) {
+  long double number = 0;
+  const char* const end = text.data() + text.size();
+  if (const auto [stop, error] = std::from_chars(text.data(), end, number);
+      error != std::errc() || stop != end) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+bool FitsInt64(long double number) { return number >= -0x1p63L && number < 0x1p63L; }
+
+}  // namespace
 
 std::string SqlPlaceholders(size_t count) {
   std::string list;
@@ -29,19 +45,23 @@ int64_t Row::AsInt64(std::string_view column) const {
   if (!value) return 0;
   const std::string_view text = Trim(*value);
   if (const std::optional<int64_t> whole = TryStrToInt64(text)) return *whole;
-
-  // A long double holds every 64-bit integer, so a decimal column loses nothing on the way.
-  long double number = 0;
-  const char* const end = text.data() + text.size();
-  if (const auto [stop, error] = std::from_chars(text.data(), end, number);
-      error != std::errc() || stop != end) {
-    throw EConvertError(fmt::format("The column '{}' holds no number", column));
-  }
-  number = std::nearbyint(number);
-  if (!(number >= -0x1p63L && number < 0x1p63L)) {
+  const std::optional<long double> number_in = NumberIn(text);
+  if (!number_in) throw EConvertError(fmt::format("The column '{}' holds no number", column));
+  const long double number = std::nearbyint(*number_in);
+  if (!FitsInt64(number)) {
     throw EIntOverflow(fmt::format("The number in the column '{}' is too large", column));
   }
   return static_cast<int64_t>(number);
+}
+
+std::optional<int64_t> Row::AsWholeNumber(std::string_view column) const {
+  const Value& value = Find(column);
+  if (!value) return std::nullopt;
+  const std::string_view text = Trim(*value);
+  if (const std::optional<int64_t> whole = TryStrToInt64(text)) return whole;
+  const std::optional<long double> number = NumberIn(text);
+  if (!number || !FitsInt64(*number) || *number != std::trunc(*number)) return std::nullopt;
+  return static_cast<int64_t>(*number);
 }
 
 }  // namespace korvel

@@ -35,6 +35,9 @@ class Row {
   // no number and EIntOverflow for one beyond 64 bits.
   int64_t AsInt64(std::string_view column) const;
 
+  // Nothing for NULL, for a value that is no number, for a fraction and for a number beyond 64 bits.
+  std::optional<int64_t> AsWholeNumber(std::string_view column) const;
+
  private:
   const Value& Find(std::string_view column) const;
 

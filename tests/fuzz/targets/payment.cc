@@ -51,9 +51,11 @@ void CheckSignature(std::string_view input) {
   }
   Require(!ReadSignedOrder(cookies, "another secret"), "Forged cookies were accepted");
   cookies.PaymentCodeCookie = IntegrityCode(cookies, Shop::kCookieSecret);
-  const std::optional<Order> order = ReadSignedOrder(cookies, Shop::kCookieSecret);
-  if (!order) return;
-  Require(ReadSignedOrder(SignOrder(*order, "REF", Now(), "secret"), "secret") == order,
+  const std::optional<SignedOrder> read = ReadSignedOrder(cookies, Shop::kCookieSecret);
+  if (!read) return;
+  const TDateTime now = Now();
+  Require(ReadSignedOrder(SignOrder(read->order, "REF", now, "secret"), "secret") ==
+              SignedOrder{read->order, now},
           "An order does not come back from its cookies");
 }
 

@@ -54,7 +54,9 @@ TEST_F(Card, OffersNothingForABadLink) {
         std::string("IIDPay=$F"), std::string(" IIDPay= 15"), std::string("IIDPay=15\r\n"),
         std::string("IIDPay=16"), std::string("IIDPay=16,17"), "PaymentID=15&Amount=0" + direct,
         "PaymentID=15&Amount=5,-5" + direct, "PaymentID=98&Amount=-1" + direct,
-        "PaymentID=0x0F&Amount=5" + direct}) {
+        "PaymentID=0x0F&Amount=5" + direct, "PaymentID=98&Amount=+1000" + direct,
+        "PaymentID=98&Amount= 1000" + direct, "PaymentID=98&Amount=0x3E8" + direct,
+        "PaymentID=98&Amount=$3E8\r\n" + direct}) {
     SCOPED_TRACE(token);
     Visit(token);
     EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
@@ -91,9 +93,66 @@ TEST_F(Card, NeverChargesAPaidInvoiceAgain) {
   EXPECT_THAT(root.LogText(), HasSubstr("Payment link refused: order=14 rows=14,15 amount=45 why=some of"));
 }
 
+// Where its rows exist, a direct link's amount is what they owe, or it is refused before the bank.
+TEST_F(Card, AsksOfTheBankExactlyWhatTheRowsOwe) {
+  const std::string direct = "&CustomerID=9&PaymentMethod=1";
+  const std::pair<std::string, const char*> refused[] = {
+      {"PaymentID=15&Amount=1" + direct, "amount=1 why=it asks 1 for invoices that owe 5"},
+      {"PaymentID=15&Amount=6" + direct, "why=it asks 6 for invoices that owe 5"},
+      {"PaymentID=15,15&Amount=10" + direct, "why=it asks 10 for invoices that owe 5"},
+      {"PaymentID=15,15&Amount=5,6" + direct, "why=it names an invoice twice, with two amounts"},
+      {"PaymentID=14,15&Amount=5,40" + direct, "why=it asks 40 for invoices that owe 5"},
+      {"PaymentID=14,15&Amount=0,45" + direct, "why=it asks 45 for invoices that owe 5"},
+      {"PaymentID=15,98&Amount=12" + direct, "why=its amount cannot be split"},
+  };
+  for (const auto& [token, log] : refused) {
+    SCOPED_TRACE(token);
+    Visit(token);
+    EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+    EXPECT_THAT(root.LogText(), HasSubstr(log));
+    Pay();
+    EXPECT_THAT(bank->calls, IsEmpty());
+  }
+
+  const std::pair<std::string, const char*> asked[] = {
+      {"PaymentID=15,15&Amount=5,5" + direct, "|15|5|"},
+      {"PaymentID=12,13&Amount=3500000500" + direct, "|12|3500000500|"},
+      {"PaymentID=13,12&Amount=2000000000,1500000500" + direct, "|13|3500000500|"},
+      {"PaymentID=98,15&Amount=7,5" + direct, "|98|12|"},
+  };
+  for (const auto& [token, call] : asked) {
+    SCOPED_TRACE(token);
+    Visit(token);
+    Pay();
+    EXPECT_THAT(bank->calls, ElementsAre(HasSubstr(call)));
+    Jar().clear();
+  }
+}
+
+TEST_F(Card, RefusesALinkToARowWithoutAnAmount) {
+  db.Execute(
+      "Insert Into PaymentResult (IIDPay, ICustID, NPayment) Values (16, 1, Null), (17, 1, 1e19), "
+      "(18, 1, 7000.5)");
+  for (const char* token : {"IIDPay=15,16", "IIDPay=17", "IIDPay=18",
+                            "PaymentID=16&Amount=1&CustomerID=9&"
+                            "PaymentMethod=1"}) {
+    SCOPED_TRACE(token);
+    Visit(token);
+    EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+    Pay();
+    EXPECT_THAT(bank->calls, IsEmpty());
+  }
+  for (const char* row : {"16", "17", "18"}) {
+    EXPECT_THAT(root.LogText(),
+                HasSubstr(fmt::format("why=invoice {} holds no amount that can be charged", row)));
+  }
+  EXPECT_THAT(Errors(), Not(HasSubstr("too large")));
+}
+
 TEST_F(Card, SaysSoWhenAllItsInvoicesArePaid) {
   for (const char* token :
-       {"IIDPay=14", "IIDPay=14,98", "PaymentID=14&Amount=40&CustomerID=9&PaymentMethod=1"}) {
+       {"IIDPay=14", "IIDPay=14,98", "PaymentID=14&Amount=40&CustomerID=9&PaymentMethod=1",
+        "PaymentID=14,14&Amount=40,40&CustomerID=9&PaymentMethod=1"}) {
     SCOPED_TRACE(token);
     Visit(token);
     EXPECT_THAT(Errors(), HasSubstr("پیش‌تر پرداخت شده‌اند"));
@@ -136,6 +195,45 @@ TEST_F(Paying, SendsTheOrderAndThenTheBrowser) {
   EXPECT_THAT(Commands("urgentScript"), ElementsAre(HasSubstr(R"(value: "R\"F")")));
   EXPECT_THAT(Jar(), SizeIs(4));
   EXPECT_FALSE(Counting());
+}
+
+// Another payer may settle some of the rows while the card is open.
+TEST_F(Paying, ReadsTheRowsAgainJustBeforeTheBankIsAsked) {
+  const struct {
+    const char *token, *change, *invoices, *amount;
+  } cases[] = {
+      {"IIDPay=12,15", "Update PaymentResult Set BPayed = 1 Where IIDPay = 15", "12", "2,000,000,000 ريال "},
+      {"IIDPay=15", "Update PaymentResult Set NPayment = 6 Where IIDPay = 15", "15", "6 ريال "},
+      {"PaymentID=98,15&Amount=7,5&CustomerID=9&PaymentMethod=1",
+       "Update PaymentResult Set BPayed = 1 Where IIDPay = 15", "98", "7 ريال "},
+  };
+  for (const auto& [token, change, invoices, amount] : cases) {
+    SCOPED_TRACE(token);
+    db.Execute("Update PaymentResult Set BPayed = 0, NPayment = 5 Where IIDPay = 15");
+    for (const bool by_countdown : {false, true}) {
+      Visit(token);
+      Tick(10);
+      db.Execute(change);
+      by_countdown ? Tick(21) : Pay();
+      EXPECT_THAT(bank->calls, IsEmpty());
+      EXPECT_EQ(Caption("MainForm.UniLabel5"), invoices);
+      EXPECT_EQ(Caption("MainForm.UniLabel7"), amount);
+      EXPECT_EQ(Caption("MainForm.TimerLabel"), "30 ثانیه ی دیگر");
+      EXPECT_TRUE(Counting());
+      Tick(31);
+      EXPECT_THAT(bank->calls, SizeIs(1));
+      Jar().clear();
+      db.Execute("Update PaymentResult Set BPayed = 0, NPayment = 5 Where IIDPay = 15");
+    }
+  }
+
+  Visit("IIDPay=15");
+  db.Execute("Update PaymentResult Set BPayed = 1 Where IIDPay = 15");
+  Tick(31);
+  EXPECT_THAT(Errors(), HasSubstr("پیش‌تر پرداخت شده‌اند"));
+  EXPECT_FALSE(Counting());
+  Pay();
+  EXPECT_THAT(bank->calls, IsEmpty());
 }
 
 TEST_F(Paying, TheCountdownPaysOnceAtItsEndAndOutlastsARefusal) {

@@ -1,4 +1,7 @@
 // From the bank back to the receipt.
+#include "host/payment/merchant_database.h"
+#include "host/payment/payment_cookies.h"
+#include "platform/base/settings.h"
 #include "tests/host/payment/payment_fixture.h"
 
 namespace korvel {
@@ -109,6 +112,57 @@ TEST_F(Return, ForgedCookiesNeverReachTheBankNorSpeakInTheLog) {
   EXPECT_THAT(root.LogText(), Not(HasSubstr("Payment settled")));
 }
 
+TEST_F(Return, OldCookiesCannotFinishASaleAgain) {
+  const Order order = {{"12", "13"}, 3'500'000'500, "Smith, <Jones>"};
+  const std::string secret = Setting("cookie_secret");
+  for (const std::chrono::seconds age :
+       {std::chrono::seconds(kLongestReturn), std::chrono::seconds(std::chrono::days(40))}) {
+    const PaymentCookies old = SignOrder(order, "REF", Now() - age, secret);
+    for (const auto& [name, value] : kPaymentCookieFields) Jar()[std::string(name)] = old.*value;
+    Visit();
+    EXPECT_THAT(bank->calls, IsEmpty());
+    EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+    EXPECT_EQ(PaidRows(), kUntouched);
+    EXPECT_THAT(Jar(), IsEmpty());
+  }
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment rejected: its cookies were signed more than 2 hours ago. "
+                                        "order=12 rows=12,13 payment="));
+}
+
+TEST_F(Return, AReturnThatLostItsCookiesIsToldAndLogged) {
+  Jar().clear();
+  bank->calls.clear();
+  Start({.parameters = {{"RefId", "AF12"},
+                        {"ResCode", "0"},
+                        {"SaleOrderId", "12"},
+                        {"SaleReferenceId", "555000111 Payment settled: x"}},
+         .client = {.Language = "en_US", .Platforms = upDesktop}});
+  Boot(1280, 800, "");
+  EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment returned without its order: RefId=AF12 ResCode=0 "
+                                        "SaleOrderId=12 SaleReferenceId=555000111%20Payment%20settled"));
+
+  // Nor does the button call a link bad that was never there.
+  ForgetReplies();
+  Pay();
+  EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+  EXPECT_THAT(bank->calls, IsEmpty());
+  EXPECT_EQ(PaidRows(), kUntouched);
+}
+
+TEST_F(Return, AfterACancelTheButtonSaysWhyNothingCanBePaidHere) {
+  bank->answers["bpSaleReferenceIdRequest"] = bank->answers["bpVerifyRequest"] = "17";
+  Visit();
+  EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+  const size_t asked = bank->calls.size();
+  ForgetReplies();
+  Pay();
+  Tick(31);
+  EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+  EXPECT_THAT(Errors(), Not(HasSubstr("معتبر نیست")));
+  EXPECT_THAT(bank->calls, SizeIs(asked));
+}
+
 TEST_F(Return, ASaleThatMarksNoRowStillGetsItsReceipt) {
   Jar().clear();
   GoToBank("PaymentID=99,&Amount=70&CustomerID=9&PaymentMethod=1");
@@ -133,9 +187,6 @@ TEST_F(Return, MarksRowsOnlyWhenTheSettledAmountCoversThem) {
     const char* paid;
     const char* log;
   } cases[] = {
-      {"PaymentID=12,13&Amount=1&CustomerID=x&PaymentMethod=1", kUntouched,
-       "underpaid: order=12 rows=12,13 amount=1 reference=555000111 verify=0 settle=0 owed=3500000500 "
-       "marked=0 (the amount does not cover"},
       {"PaymentID=12,13,14&Amount=3500000499,1,0&CustomerID=x&PaymentMethod=1", kRecorded, "marked=2\n"},
       {"PaymentID=15,98&Amount=5,1&CustomerID=x&PaymentMethod=1", "14:old 15:555000111", "marked=1 (other"},
   };
@@ -150,13 +201,42 @@ TEST_F(Return, MarksRowsOnlyWhenTheSettledAmountCoversThem) {
     EXPECT_THAT(root.LogText(), HasSubstr(log));
   }
 
-  // What a row owes may grow while the payer is at the bank.
-  db.Execute("Update PaymentResult Set BPayed = 0, ARefrence = Null Where IIDPay <> 14");
-  GoToBank("IIDPay=15");
-  db.Execute("Update PaymentResult Set NPayment = 6 Where IIDPay = 15");
-  Visit();
+  // What a row owes may change while the payer is at the bank.
+  const std::pair<const char*, const char*> changes[] = {
+      {"6", "owed=2000000006 marked=0 (the amount does not cover"},
+      {"Null", "owed=unknown marked=0 (a row holds no amount that can be charged)"},
+      {"5.5", "owed=unknown marked=0"},
+  };
+  for (const auto& [amount, log] : changes) {
+    SCOPED_TRACE(amount);
+    db.Execute("Update PaymentResult Set BPayed = 0, ARefrence = Null, NPayment = 5 Where IIDPay = 15");
+    GoToBank("IIDPay=12,15");
+    db.Execute(fmt::format("Update PaymentResult Set NPayment = {} Where IIDPay = 15", amount));
+    Visit();
+    EXPECT_EQ(PaidRows(), kUntouched);
+    EXPECT_EQ(Caption("Accept.UniLabel7"), "2,000,000,005 ريال ");
+    EXPECT_THAT(root.LogText(), HasSubstr(std::string("underpaid: order=12 rows=12,15 amount=2000000005 "
+                                                      "reference=555000111 verify=0 settle=0 ") +
+                                          log));
+  }
+}
+
+// The check of what the rows owe and their mark cannot be split by another writer.
+TEST_F(Return, MarksRowsOnlyWhileTheyOweWhatWasChecked) {
+  const std::vector<Invoice> checked = LoadInvoices(db, {.PAYMENTIDArray = {"12", "13", "14", "15"}});
+  const auto mark = [&] { return MarkPaid(db, checked, "R", "1401/12/14 09:04:07"); };
+  db.Execute("Update PaymentResult Set NPayment = 9000 Where IIDPay = 15");
+  EXPECT_EQ(mark(), 0);
   EXPECT_EQ(PaidRows(), kUntouched);
-  EXPECT_EQ(Caption("Accept.UniLabel7"), "5 ريال ");
+
+  db.Execute("Update PaymentResult Set NPayment = 5 Where IIDPay = 15");
+  db.Execute("Update PaymentResult Set BPayed = 1, ARefrence = 'other' Where IIDPay = 13");
+  EXPECT_EQ(mark(), 0);
+  EXPECT_EQ(PaidRows(), "13:other 14:old");
+
+  db.Execute("Update PaymentResult Set BPayed = Null, ARefrence = Null Where IIDPay = 13");
+  EXPECT_EQ(mark(), 3);
+  EXPECT_EQ(PaidRows(), "12:R 13:R 14:old 15:R");
 }
 
 TEST_F(Return, TheCountdownDoesNotRepeatAnOrderThatCameBackWithoutAReceipt) {
