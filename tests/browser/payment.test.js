@@ -149,6 +149,9 @@ test('cancelling marks nothing, and the bank refuses the same order again', asyn
   await page.click('#cancel');
   await expectText(errorBox(page), REFUND_NOTICE);
   assert.deepEqual(shop.paidRows(), []);
+  await page.click('.swal2-confirm');
+  await onCard(page, 'UniButton3').click();
+  await expectText(errorBox(page), REFUND_NOTICE);
 
   await page.goto(shop.link(SAMPLES.twoInvoices));
   await onCard(page, 'UniButton3').click();
@@ -208,14 +211,67 @@ test('markup from the token, the database or the bank is shown as text', async (
   await expectText(errorBox(page), BAD_LINK);
 });
 
-test('a link written for less than its invoices owe marks none of them', async (t) => {
+test('a link that asks for other than its invoices owe is refused before the bank', async (t) => {
   const shop = await openShop(t);
-  const page = await shop.visit('PaymentID=1011,1012&Amount=1&CustomerID=x&PaymentMethod=1');
+  shop.sql("INSERT INTO PaymentResult (IIDPay, ICustID, NPayment) VALUES (1021, 1, NULL)");
+  for (const [text, why] of [
+    ['PaymentID=1011,1012&Amount=1&CustomerID=x&PaymentMethod=1', 'it asks 1 for invoices that owe 830000000'],
+    ['PaymentID=1003,1003&Amount=980000,980000&CustomerID=x&PaymentMethod=1', null],
+    ['IIDPay=1003,1021', 'invoice 1021 holds no amount that can be charged'],
+  ]) {
+    const page = await shop.visit(text);
+    if (why) {
+      await expectText(errorBox(page), BAD_LINK);
+      await page.click('.swal2-confirm');
+      await onCard(page, 'UniButton3').click();
+      await expectText(errorBox(page), BAD_LINK);
+      assert.match(shop.server.log(), new RegExp(`Payment link refused: .* why=${why}`));
+    } else {
+      await expectText(onCard(page, 'UniLabel7'), '980,000 ريال ');
+      await goToBank(page);
+      await payAtBank(page);
+      await expectText(onReceipt(page, 'UniLabel7'), '980,000 ريال ');
+    }
+  }
+  assert.deepEqual(shop.bank.calls.filter((call) => call.operation === 'bpPayRequest').map((call) => String(call.request.amount)),
+    ['980000']);
+  assert.deepEqual(shop.paidRows(), [1003]);
+});
+
+test('a card left open while its rows are paid elsewhere charges only what is still owed', async (t) => {
+  const shop = await openShop(t);
+  const waiting = await shop.visit('IIDPay=1001');
+  const both = await shop.visit(SAMPLES.twoInvoices);
+  await goToBank(both);
+  await payAtBank(both);
+  await onCard(waiting, 'UniButton3').click();
+  await expectText(errorBox(waiting), PAID_ALREADY);
+
+  const three = await shop.visit('IIDPay=1003,1011', { device: PHONE });
+  shop.sql('UPDATE PaymentResult SET BPayed = 1 WHERE IIDPay = 1011');
+  await onCard(three, 'UniButton3').click();
+  await expectText(onCard(three, 'UniLabel5'), '1003');
+  await expectText(onCard(three, 'UniLabel7'), '980,000 ريال ');
+  await expectText(onCard(three, 'TimerLabel'), '30 ثانیه ی دیگر');
+  assert.deepEqual(shop.bank.calls.filter((call) => call.operation === 'bpPayRequest').map((call) => String(call.request.orderId)),
+    ['1001']);
+  await goToBank(three);
+  await payAtBank(three);
+  await expectText(onReceipt(three, 'UniLabel5'), '1003');
+});
+
+test('a payer who comes back without the cookies is told what happens to the money', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.twoInvoices, { device: PHONE });
   await goToBank(page);
-  await payAtBank(page);
-  await expectText(onReceipt(page, 'UniLabel7'), '1 ريال ');
+  await page.context().clearCookies();
+  await page.click('#pay');
+  await expectText(errorBox(page), REFUND_NOTICE);
+  const sale = shop.bank.ledger.sales.get('1001');
+  await eventually(() => assert.match(shop.server.log(), new RegExp(
+    `Payment returned without its order: RefId=${sale.refId} ResCode=0 SaleOrderId=1001 ` +
+    `SaleReferenceId=${sale.reference}`)));
   assert.deepEqual(shop.paidRows(), []);
-  assert.match(shop.server.log(), /Payment underpaid: order=1011 rows=1011,1012 amount=1 .* owed=830000000/);
 });
 
 test('a paid invoice is not charged again, and a link with nothing open says so', async (t) => {
