@@ -66,15 +66,13 @@ bool HasBankFields() {
 }
 
 // None of them is a secret, and they are all that tells the merchant of the sale.
-void LogReturnWithoutOrder() {
-  std::string fields;
-  for (const std::string_view name : kBankFields) {
-    fields += fmt::format(" {}={}", name, Brief(UniSession().parameters().Value(name)));
-  }
+void LogReturnWithoutCookies() {
+  const TUniStrings& fields = UniSession().parameters();
   UniSession().Log(
-      fmt::format("Payment returned without its order:{} (its cookies are gone, so the bank "
-                  "reverses the sale)",
-                  fields));
+      fmt::format("Payment returned without cookies: order={} reference={} RefId={} ResCode={} "
+                  "(nothing was verified, so the bank reverses the sale)",
+                  Brief(fields.Value("SaleOrderId")), Brief(fields.Value("SaleReferenceId")),
+                  Brief(fields.Value("RefId")), Brief(fields.Value("ResCode"))));
 }
 
 // The numbers of a link that could be read are plain digits; of any other, the text tells.
@@ -208,7 +206,7 @@ void PaymentPage::FinishReturn() {
   if (cookies.MellatCookie.empty()) {
     if (!HasBankFields()) return;
     // The bank reverses a sale that nobody verifies, so the payer is told so.
-    LogReturnWithoutOrder();
+    LogReturnWithoutCookies();
     return EndReturnWithoutReceipt();
   }
 

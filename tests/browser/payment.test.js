@@ -269,8 +269,7 @@ test('a payer who comes back without the cookies is told what happens to the mon
   await expectText(errorBox(page), REFUND_NOTICE);
   const sale = shop.bank.ledger.sales.get('1001');
   await eventually(() => assert.match(shop.server.log(), new RegExp(
-    `Payment returned without its order: RefId=${sale.refId} ResCode=0 SaleOrderId=1001 ` +
-    `SaleReferenceId=${sale.reference}`)));
+    `Payment returned without cookies: order=1001 reference=${sale.reference} RefId=${sale.refId} ResCode=0 `)));
   assert.deepEqual(shop.paidRows(), []);
 });
 

@@ -139,8 +139,9 @@ TEST_F(Return, AReturnThatLostItsCookiesIsToldAndLogged) {
          .client = {.Language = "en_US", .Platforms = upDesktop}});
   Boot(1280, 800, "");
   EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
-  EXPECT_THAT(root.LogText(), HasSubstr("Payment returned without its order: RefId=AF12 ResCode=0 "
-                                        "SaleOrderId=12 SaleReferenceId=555000111%20Payment%20settled"));
+  EXPECT_THAT(root.LogText(),
+              HasSubstr("Payment returned without cookies: order=12 "
+                        "reference=555000111%20Payment%20settled%3A%20x RefId=AF12 ResCode=0 "));
 
   // Nor does the button call a link bad that was never there.
   ForgetReplies();
