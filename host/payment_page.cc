@@ -25,6 +25,9 @@ constexpr char kPaidAlready[] =
 constexpr char kTriedAlready[] =
     "این سفارش یک بار به درگاه بانک فرستاده شده است "
     "و دوباره پرداخت نمی‌شود. لطفاً با فروشنده تماس بگیرید";
+constexpr char kOrderChanged[] =
+    "فاکتورهای این پیوند تغییر کرده‌اند. لطفاً مبلغ جدید را بررسی "
+    "کنید";
 constexpr char kRefundNotice[] =
     "ثبت تراکنش با خطا مواجه شد. در صورت کسر وجه طی یک ساعت به حساب شما بازگردانده مي شود";
 
@@ -116,6 +119,8 @@ bool PaymentPage::Offer() {
   try {
     const TokenContent open = OpenPart(FDConnection1, *link_);
     if (order_ == open.order) return true;
+    // Nothing is paid unseen.
+    if (order_) dm_zk()->zk_ShowSweetAlertInfo(kOrderChanged);
     card_.ShowOrder(open);
     order_ = open.order;
     Tried(*order_) ? SetCounting(false) : StartCountdown();

@@ -176,9 +176,10 @@ StatementResult OdbcLink::RunAllOrNone(std::string_view sql, const SqlParameters
     Check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), keep ? SQL_COMMIT : SQL_ROLLBACK), connection_);
     SetAutoCommit(true);
     return result;
-  } catch (const EDatabaseError&) {
-    // The caller discards a link that failed, so a rollback that fails too changes nothing.
+  } catch (const std::exception&) {
+    // A link goes back to the pool after any failure but a database's, and must not hold a transaction open.
     SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
+    SQLSetConnectAttr(connection_.get(), SQL_ATTR_AUTOCOMMIT, AsAttribute(SQL_AUTOCOMMIT_ON), 0);
     throw;
   }
 }

@@ -216,6 +216,7 @@ TEST_F(Paying, ReadsTheRowsAgainJustBeforeTheBankIsAsked) {
       db.Execute(change);
       by_countdown ? Tick(21) : Pay();
       EXPECT_THAT(bank->calls, IsEmpty());
+      EXPECT_THAT(Errors(), HasSubstr("فاکتورهای این پیوند تغییر کرده‌اند"));
       EXPECT_EQ(Caption("MainForm.UniLabel5"), invoices);
       EXPECT_EQ(Caption("MainForm.UniLabel7"), amount);
       EXPECT_EQ(Caption("MainForm.TimerLabel"), "30 ثانیه ی دیگر");
