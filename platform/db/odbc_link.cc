@@ -42,6 +42,7 @@ SQLRETURN Connect(SQLHDBC connection, const std::string& text) {
 // against has changed. Each comes before any of the statement has run, so that it may be prepared and sent
 // once more, even one that changes data.
 struct LostStatement {
+  // The start of the product's name.
   std::string_view product;
   // Empty for any.
   std::string_view state;
@@ -64,7 +65,7 @@ constexpr LostStatement kLostStatements[] = {
 
 bool IsLostStatement(std::string_view product, std::string_view state, SQLINTEGER native_code) {
   return std::ranges::any_of(kLostStatements, [&](const LostStatement& lost) {
-    return lost.product == product && (lost.state.empty() || lost.state == state) &&
+    return product.starts_with(lost.product) && (lost.state.empty() || lost.state == state) &&
            (!lost.native_code || lost.native_code == native_code);
   });
 }
