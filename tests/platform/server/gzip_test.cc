@@ -32,7 +32,7 @@ TEST(Gzip, KeepsNoMoreCompressorsThanThereAreCores) {
 
   // A compressor of this level takes about 205 kB.
   const size_t most_kept = std::thread::hardware_concurrency() * (256 << 10);
-  EXPECT_LT(HeapBytesInUse() - before, most_kept + (1 << 20));
+  EXPECT_LT(HeapBytesInUse(), before + most_kept + (1 << 20));
 }
 
 }  // namespace
