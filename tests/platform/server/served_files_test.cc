@@ -171,6 +171,7 @@ TEST_F(StartPageTest, GetsItsOwnStyleSheetAfterAnotherSessionHasReplacedIt) {
   EXPECT_EQ(Get(phone).body, "phone");
   EXPECT_EQ(Get(desktop).body, "desktop");
   EXPECT_THAT(Get(phone).Header("Cache-Control"), HasSubstr("immutable"));
+  EXPECT_EQ(Get(phone + ".css").Header("Cache-Control"), "no-cache");
 
   const Received stand_in = Get("/custom-unknown.css");
   EXPECT_EQ(stand_in.body, "desktop");
