@@ -27,7 +27,8 @@ class DbConnection {
   // For a statement that changes nothing: it may be sent twice.
   Rows Query(std::string_view sql, const SqlParameters& parameters = {});
 
-  // Sends the statement at most once, and returns the number of rows that it changed.
+  // Runs the statement at most once, and returns the number of rows that it changed. It is sent again only
+  // when the database refused it before running any of it.
   int64_t Execute(std::string_view sql, const SqlParameters& parameters = {});
 
   // Like Execute, but keeps the change only when the statement changes exactly `expected` rows; any other

@@ -1,6 +1,7 @@
 #include "platform/db/odbc_link.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 #include <sql.h>
@@ -37,12 +38,50 @@ SQLRETURN Connect(SQLHDBC connection, const std::string& text) {
                           SQL_DRIVER_NOPROMPT);
 }
 
+// What a database reports when it refuses a kept statement because what the statement was prepared
+// against has changed. Each comes before any of the statement has run, so that it may be prepared and sent
+// once more, even one that changes data.
+struct LostStatement {
+  // The start of the product's name.
+  std::string_view product;
+  // Empty for any.
+  std::string_view state;
+  std::optional<SQLINTEGER> native_code;
+};
+constexpr LostStatement kLostStatements[] = {
+    // "cached plan must not change result type", after a column's type has changed. Other refusals have
+    // this state too; in auto-commit mode a statement that PostgreSQL refuses has had no effect.
+    {"PostgreSQL", "0A000", std::nullopt},
+    // "prepared statement … does not exist", when something on the way has discarded it.
+    {"PostgreSQL", "26000", std::nullopt},
+    // "The definition of object … has changed since it was compiled."
+    {"Microsoft SQL Server", "", 2801},
+    // "Could not find prepared statement with handle …"
+    {"Microsoft SQL Server", "", 8179},
+    // SQLITE_SCHEMA. SQLite prepares a statement again by itself when the schema has changed, and gives up
+    // only when it keeps changing.
+    {"SQLite", "", 17},
+};
+
+bool IsLostStatement(std::string_view product, std::string_view state, SQLINTEGER native_code) {
+  return std::ranges::any_of(kLostStatements, [&](const LostStatement& lost) {
+    return product.starts_with(lost.product) && (lost.state.empty() || lost.state == state) &&
+           (!lost.native_code || lost.native_code == native_code);
+  });
+}
+
+// A kept statement that the database refused, and that may be prepared again.
+class ELostStatement : public EDatabaseError {
+  using EDatabaseError::EDatabaseError;
+};
+
 struct Diagnosis {
   std::string text;
   bool timed_out = false;
+  bool lost_statement = false;
 };
 
-Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
+Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle, std::string_view product) {
   constexpr SQLSMALLINT kMostRecords = 3;
   Diagnosis diagnosis;
   for (SQLSMALLINT record = 1; record <= kMostRecords; ++record) {
@@ -59,6 +98,7 @@ Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
     if (!Contains(diagnosis.text, line)) diagnosis.text += line;
     // 57014 is how PostgreSQL reports a statement that ran out of time.
     diagnosis.timed_out |= std::string_view(state).starts_with("HYT") || std::string_view(state) == "57014";
+    diagnosis.lost_statement |= IsLostStatement(product, state, native_code);
   }
   return diagnosis;
 }
@@ -81,6 +121,13 @@ struct BoundParameter {
   icu::UnicodeString text;
   SQLLEN bytes = 0;
 };
+
+std::string ProductOf(SQLHDBC connection) {
+  char name[128] = {};
+  SQLSMALLINT length = 0;
+  if (!SQL_SUCCEEDED(SQLGetInfo(connection, SQL_DBMS_NAME, name, sizeof name, &length))) return "";
+  return name;
+}
 
 }  // namespace
 
@@ -106,15 +153,17 @@ OdbcLink::OdbcLink(const std::string& connection_string, std::chrono::seconds lo
   // A driver may decline a time-out, as an embedded one does; that is no failure.
   SQLSetConnectAttr(connection_.get(), SQL_ATTR_LOGIN_TIMEOUT, AsAttribute(login_timeout.count()), 0);
   Check(Connect(connection_.get(), connection_string), connection_, "Cannot connect to the database");
+  database_product_ = ProductOf(connection_.get());
 }
 
 void OdbcLink::Check(short outcome, const Handle& handle, std::string_view failure) const {
   // An update that matches no row answers SQL_NO_DATA.
   if (SQL_SUCCEEDED(outcome) || outcome == SQL_NO_DATA) return;
-  const Diagnosis diagnosis = Diagnose(handle.get_deleter().type, handle.get());
+  const Diagnosis diagnosis = Diagnose(handle.get_deleter().type, handle.get(), database_product_);
   const std::string message =
       fmt::format("{}:{}", failure, ValidUtf8(ReplaceAll(diagnosis.text, password_, "***")));
   if (diagnosis.timed_out) throw EDatabaseTimeout(message);
+  if (diagnosis.lost_statement) throw ELostStatement(message);
   throw EDatabaseError(message);
 }
 
@@ -133,6 +182,16 @@ const OdbcLink::Handle& OdbcLink::Prepared(std::string_view sql) {
 }
 
 StatementResult OdbcLink::Run(std::string_view sql, const SqlParameters& parameters) {
+  try {
+    return RunPrepared(sql, parameters);
+  } catch (const ELostStatement&) {
+    // The others were prepared against the same old state of the database.
+    prepared_.clear();
+  }
+  return RunPrepared(sql, parameters);
+}
+
+StatementResult OdbcLink::RunPrepared(std::string_view sql, const SqlParameters& parameters) {
   const Handle& statement = Prepared(sql);
   std::vector<BoundParameter> bound(parameters.size());
   const ScopeExit reset([handle = statement.get()] {

@@ -22,6 +22,8 @@ class OdbcLink {
   OdbcLink(const std::string& connection_string, std::chrono::seconds login_timeout,
            std::chrono::seconds query_timeout);
 
+  // When the database refuses a kept statement because what it was prepared against has changed, as a
+  // column's type, all kept statements are dropped and this one is prepared and sent once more.
   StatementResult Run(std::string_view sql, const SqlParameters& parameters);
   // In a transaction of its own, which is committed only when the statement changes exactly `expected` rows.
   StatementResult RunAllOrNone(std::string_view sql, const SqlParameters& parameters, int64_t expected);
@@ -48,11 +50,15 @@ class OdbcLink {
   void Check(short outcome, const Handle& handle, std::string_view failure = "The database failed") const;
   // The statement for `sql`, prepared on its first use and kept among the most recently used.
   const Handle& Prepared(std::string_view sql);
+  StatementResult RunPrepared(std::string_view sql, const SqlParameters& parameters);
   Rows FetchRows(const Handle& statement, short column_count);
   Row::Value ReadText(const Handle& statement, unsigned short column);
   Row::Value ReadFloat(const Handle& statement, unsigned short column);
 
   std::string password_;
+  // As the driver names it ("PostgreSQL", "Microsoft SQL Server", "SQLite"): the meaning of a native error
+  // code depends on it.
+  std::string database_product_;
   std::chrono::seconds query_timeout_;
   // Not shared: SQLite's driver lists an environment's connections without a lock, and two threads that
   // connect or disconnect at once can leave one of them looping for ever.

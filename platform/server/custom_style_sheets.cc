@@ -23,7 +23,8 @@ std::string CustomStyleSheets::CurrentAddress() {
 }
 
 HttpResponse CustomStyleSheets::Answer(const HttpRequest& request) {
-  const std::string_view version = Before(After(request.path(), kPrefix), kSuffix);
+  const std::string_view name = After(request.path(), kPrefix);
+  const std::string_view version = name.substr(0, name.size() - kSuffix.size());
   const std::lock_guard lock(mutex_);
   for (const Sheet& sheet : sheets_) {
     if (sheet.content.version() == version) return sheet.content.Answer(request, version);

@@ -2,10 +2,11 @@
 
 #include <libdeflate.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace korvel {
@@ -17,7 +18,7 @@ struct CompressorFree {
 using Compressor = std::unique_ptr<libdeflate_compressor, CompressorFree>;
 
 // Setting a compressor up costs more than packing a short reply, so those that are free wait on a shelf.
-// There are only ever as many as have worked at once, however many threads there are.
+// It keeps no more than `most_kept`, and frees the rest.
 class Shelf {
  public:
   Shelf(int level, size_t most_kept) : level_(level), most_kept_(most_kept) {}
@@ -49,7 +50,9 @@ class Shelf {
 };
 
 Shelf& ShelfFor(GzipEffort effort) {
-  static Shelf fastest(1, SIZE_MAX);
+  // Handler threads are many, but only as many as there are cores pack at any moment; each compressor
+  // of this level takes about 205 kB.
+  static Shelf fastest(1, std::max(std::thread::hardware_concurrency(), 1u));
   // A file is packed once, when it is first read, and a compressor of this level holds more than half a
   // megabyte.
   static Shelf smallest(9, 0);

@@ -31,9 +31,7 @@ constexpr struct {
     {503, "Service Unavailable"},
 };
 
-std::string DecodeField(std::string_view text) {
-  return ValidUtf8(PercentDecode(ReplaceAll(text, "+", " ")));
-}
+std::string DecodeText(std::string_view text) { return ValidUtf8(PercentDecode(ReplaceAll(text, "+", " "))); }
 
 }  // namespace
 
@@ -85,21 +83,23 @@ HttpResponse MethodNotAllowed(std::string_view allowed) {
   return response;
 }
 
+TUniStrings FieldsOf(std::string_view fields) {
+  TUniStrings decoded;
+  for (const std::string_view field : Split(fields, '&')) {
+    if (!field.empty()) decoded.Add(DecodeText(Before(field, "=")), DecodeText(After(field, "=")));
+  }
+  return decoded;
+}
+
 std::optional<TUniStrings> ParametersOf(const HttpRequest& request) {
   const bool has_form =
       EqualsIgnoreCase(Trim(Before(request.content_type, ";")), "application/x-www-form-urlencoded");
   const std::string_view form = has_form ? std::string_view(request.body) : "";
   if (form.size() > kLargestForm) return std::nullopt;
 
-  TUniStrings parameters;
-  size_t count = 0;
-  for (const std::string_view fields : {request.query(), form}) {
-    for (const std::string_view field : Split(fields, '&')) {
-      if (field.empty()) continue;
-      if (++count > kMostParameters) return std::nullopt;
-      parameters.Add(DecodeField(Before(field, "=")), DecodeField(After(field, "=")));
-    }
-  }
+  TUniStrings parameters = FieldsOf(request.query());
+  for (const auto& [name, value] : FieldsOf(form)) parameters.Add(name, value);
+  if (std::ranges::distance(parameters) > std::ptrdiff_t{kMostParameters}) return std::nullopt;
   return parameters;
 }
 

@@ -76,6 +76,9 @@ HttpResponse HtmlResponse(int status, std::string html);
 HttpResponse ErrorResponse(int status);
 HttpResponse MethodNotAllowed(std::string_view allowed);
 
+// The fields of a query or a form ("a=1&b=2"), decoded to valid UTF-8.
+TUniStrings FieldsOf(std::string_view fields);
+
 // The fields of the query, then those of a posted form, as valid UTF-8. Nothing when there are more, or
 // longer ones, than a session should have to keep.
 std::optional<TUniStrings> ParametersOf(const HttpRequest& request);

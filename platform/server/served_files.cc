@@ -46,7 +46,8 @@ HttpResponse ServedFiles::Answer(const HttpRequest& request, std::string_view pa
   const std::optional<FileStamp> stamp = StampOf(file);
   if (type.empty() || !stamp || stamp == StampOf(ConfigFilePath())) return ErrorResponse(404);
 
-  return Load(file, *stamp, type)->Answer(request, After(request.query(), "v="));
+  const TUniStrings query = FieldsOf(request.query());
+  return Load(file, *stamp, type)->Answer(request, query.Value("v"));
 }
 
 std::shared_ptr<const CachedContent> ServedFiles::Load(const std::string& path, const FileStamp& stamp,

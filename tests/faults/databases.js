@@ -1,4 +1,4 @@
-// Databases that can be taken away and locked. Each starts in `folder`, filled by `sql`.
+// Databases that can be taken away, locked and changed. Each starts in `folder`, filled by `sql`.
 import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { chmodSync, chownSync, existsSync, mkdirSync, readdirSync, renameSync } from 'node:fs';
@@ -29,6 +29,8 @@ export async function startSqlite(folder, sql) {
     drop: async () => renameSync(file, `${file}.away`),
     restore: async () => renameSync(`${file}.away`, file),
     cutConnections: () => {},
+    // SQLite changes no column's type, but a new column changes the table all the same.
+    changeTables: () => sqlite(file, 'ALTER TABLE PaymentResult ADD COLUMN ANote VARCHAR(20)'),
     blockWrites: () => hold('sqlite3', ['-cmd', '.timeout 5000', file], 'BEGIN IMMEDIATE'),
     stop: async () => {},
   };
@@ -85,6 +87,7 @@ export async function startPostgres(folder, sql) {
     restore,
     cutConnections: () => psql(`SELECT pg_terminate_backend(pid) FROM pg_stat_activity
       WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()`),
+    changeTables: () => psql('ALTER TABLE PaymentResult ALTER COLUMN ICustID TYPE BIGINT'),
     blockWrites: () => hold('psql', client, 'BEGIN; LOCK TABLE PaymentResult IN EXCLUSIVE MODE'),
     stop: drop,
   };

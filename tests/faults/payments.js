@@ -162,6 +162,12 @@ export function describePayments(name, startDatabase) {
       }
     });
 
+    it('the tables change under the statements that each connection keeps prepared', async () => {
+      const batch = await paidOrders();
+      shop.database.changeTables();
+      await each(batch, expectReceipt);
+    });
+
     it('killed during the update, with the settled sale already in the log', async () => {
       const batch = await paidOrders();
       const release = await shop.database.blockWrites();

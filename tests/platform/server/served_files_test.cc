@@ -139,17 +139,26 @@ TEST_F(StartPageTest, ListsTheLibrariesThatExistAndEscapesItsTexts) {
     EXPECT_EQ(VersionedAddress(address), address);
   }
 
-  // An old page names an old version, a library's style sheet none.
+  // An old page names an old version, a library's style sheet none. The version is the field "v" alone.
+  const std::string kept = "public, max-age=31536000, immutable";
   const struct {
     std::string address, lifetime;
   } cases[] = {
-      {fmt::format("/files/a.js?v={}", version), "public, max-age=31536000, immutable"},
+      {fmt::format("/files/a.js?v={}", version), kept},
+      {fmt::format("/files/a.js?x=1&v=%{:02X}{}", version[0], version.substr(1)), kept},
+      {fmt::format("/files/a.js?v={}&v=old", version), kept},
       {"/files/a.js?v=old", "no-cache"},
+      {fmt::format("/files/a.js?v=old&v={}", version), "no-cache"},
+      {fmt::format("/files/a.js?v={}x", version), "no-cache"},
+      {fmt::format("/files/a.js?xv={}", version), "public, max-age=86400"},
+      {fmt::format("/files/a.js?a=v={}", version), "public, max-age=86400"},
+      {fmt::format("/files/a.js?v&x={}", version), "public, max-age=86400"},
       {"/files/b.css", "public, max-age=86400"},
   };
   for (const auto& [address, lifetime] : cases) {
     const Received answer = Get(address);
-    EXPECT_EQ(std::tuple(answer.body.size(), answer.Header("Cache-Control")), std::tuple(1, lifetime));
+    EXPECT_EQ(std::tuple(answer.body.size(), answer.Header("Cache-Control")), std::tuple(1, lifetime))
+        << address;
   }
 }
 
@@ -162,6 +171,7 @@ TEST_F(StartPageTest, GetsItsOwnStyleSheetAfterAnotherSessionHasReplacedIt) {
   EXPECT_EQ(Get(phone).body, "phone");
   EXPECT_EQ(Get(desktop).body, "desktop");
   EXPECT_THAT(Get(phone).Header("Cache-Control"), HasSubstr("immutable"));
+  EXPECT_EQ(Get(phone + ".css").Header("Cache-Control"), "no-cache");
 
   const Received stand_in = Get("/custom-unknown.css");
   EXPECT_EQ(stand_in.body, "desktop");
