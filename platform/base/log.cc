@@ -1,7 +1,10 @@
 #include "platform/base/log.h"
 
+#include <fmt/core.h>
 #include <spdlog/sinks/daily_file_sink.h>
 #include <spdlog/spdlog.h>
+
+#include <cstdio>
 
 #include "platform/base/text.h"
 
@@ -24,6 +27,12 @@ void Log(std::string_view text) {
   if (!logger) return;
   const std::string line = ReplaceAll(ReplaceAll(text, "\r", "\\r"), "\n", "\\n");
   logger->log(spdlog::level::info, spdlog::string_view_t(line));
+}
+
+void ReportToOperator(std::string_view text) {
+  const std::string line = fmt::format("{}\n", text);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  Log(text);
 }
 
 void FlushLog() {
