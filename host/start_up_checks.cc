@@ -118,7 +118,7 @@ bool IsConnectionString(std::string_view value) {
   return Contains(value, ";") || Contains(Before(value, "://"), "=");
 }
 
-std::string Shown(const SettingCheck& check, std::string_view value) {
+std::string ShownValue(const SettingCheck& check, std::string_view value) {
   const size_t length = CharCount(value);
   switch (check.shown) {
     case Shown::kWhole:
@@ -159,8 +159,8 @@ void CheckSettings() {
     } else if (value.empty()) {
       if (check.required) missing.push_back(check.key);
     } else if (const std::string why = check.problem(value); !why.empty()) {
-      ReportToOperator(
-          fmt::format("{} in {} cannot work: {}. {}", Shown(check, value), SourceOf(check), why, check.then));
+      ReportToOperator(fmt::format("{} in {} cannot work: {}. {}", ShownValue(check, value), SourceOf(check),
+                                   why, check.then));
     }
   }
   if (!missing.empty()) {

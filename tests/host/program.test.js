@@ -122,6 +122,7 @@ test('keeps secrets out of the start-up lines, reads numbers in decimal digits, 
     KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '+16',
     KORVEL_RESPONSE_TIMEOUT_S: '0x10',
     KORVEL_GATEWAY_TIMEOUT_MS: '$10',
+    KORVEL_LISTEN: 'local\nForged line',
   };
   const { stop } = await start(t, root, env);
 
@@ -135,10 +136,11 @@ test('keeps secrets out of the start-up lines, reads numbers in decimal digits, 
     /max_connections_per_address=\+16 in .* The default, 1000, is used\./,
     /response_timeout_s=0x10 in .* The default, 120 seconds, is used\./,
     /gateway_timeout_ms=\$10 in .* The default, 10000, is used\./,
+    /listen=local\\nForged line in /,
   ]) {
     assert.match(complaints, complaint);
   }
-  assert.doesNotMatch(complaints + readLog(root), /hidden|missing from.*cookie_secret/);
+  assert.doesNotMatch(complaints + readLog(root), /hidden|missing from.*cookie_secret|^Forged/m);
 });
 
 test('names a theme value that cannot be used to the output as well as the log', async (t) => {
