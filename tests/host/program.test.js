@@ -49,10 +49,13 @@ test('names the missing settings, serves all the same, and ends its sessions on 
   const root = makeRoot(t, 'app_port=0\n[Deployment]\ntoken_seed=1');
   const { url, stop } = await start(t, root);
   await new Payer().open(url);
+  // A payment link needs the key, and only the operator can mend that.
+  await new Payer().open(`${url}?Token=${makeToken(SAMPLES.twoInvoices, newSecrets())}`);
 
   const { code, complaints } = await stop();
   assert.equal(code, 0);
   assert.match(complaints, /: cookie_secret, token_multiplier, token_addend\. Payments refuse .*\n.*db_server/);
+  assert.match(complaints, /\nESettingError: The setting token_multiplier has no value in section \[Deployment\] of /);
   assert.match(readLog(root), />>> sm\.UniGUIServerModuleBeforeShutdown\n.*>>> mm\.UniGUIMainModuleDestroy/);
 });
 
