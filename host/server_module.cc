@@ -1,6 +1,10 @@
 #include "host/server_module.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/services/dm_zk.h"
 #include "framework/state/state.h"
@@ -12,7 +16,6 @@
 #include "platform/base/file.h"
 #include "platform/base/ini.h"
 #include "platform/base/log.h"
-#include "platform/base/number.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/settings.h"
 #include "platform/server/admin_password.h"
@@ -42,8 +45,25 @@ bool IsLeftToThePlatform(const std::exception& error) {
          dynamic_cast<const EUniSessionException*>(&error);
 }
 
-std::string ReportLine(std::string_view label, std::string_view value) {
-  return fmt::format("<strong>{}:</strong> {}<br>", label, EscapeHtml(value));
+// What an error report says, as label and value.
+using Report = std::vector<std::pair<std::string_view, std::string>>;
+
+std::string AsHtml(const Report& report) {
+  std::string html;
+  for (const auto& [label, value] : report) {
+    html += fmt::format("<strong>{}:</strong> {}<br>", label, EscapeHtml(value));
+    // The error's own lines are set apart from where it happened.
+    if (label == "Ip") html += "<br>";
+  }
+  return html;
+}
+
+std::string AsText(const Report& report) {
+  std::vector<std::string> parts;
+  for (const auto& [label, value] : report) {
+    if (!value.empty()) parts.push_back(fmt::format("{}: {}", label, value));
+  }
+  return fmt::format("{}", fmt::join(parts, "; "));
 }
 
 std::string_view OwningFormName(const TComponent& component) {
@@ -52,18 +72,19 @@ std::string_view OwningFormName(const TComponent& component) {
   return owner ? std::string_view(owner->name()) : "";
 }
 
-std::string ExceptionReport(const std::exception* error, const TUniGUISession& session) {
-  std::string report;
+Report ExceptionReport(const std::exception* error, const TUniGUISession& session) {
+  Report report;
   if (error) {
     // Payers do not sign in to the web server, so no session has a system user.
-    report = ReportLine("Class", ExceptionClassName(*error)) +
-             ReportLine("Msg", WithoutStartFolder(error->what())) + ReportLine("SysUser", "") +
-             ReportLine("Ip", session.remote_host()) + "<br>";
+    report = {{"Class", ExceptionClassName(*error)},
+              {"Msg", WithoutStartFolder(error->what())},
+              {"SysUser", ""},
+              {"Ip", session.remote_host()}};
   }
   if (const TComponent* component = session.current_component()) {
-    report += ReportLine("Obj", fmt::format("{} ({})", component->name(), component->ClassName()));
+    report.emplace_back("Obj", fmt::format("{} ({})", component->name(), component->ClassName()));
     if (const std::string_view form = OwningFormName(*component); !form.empty()) {
-      report += ReportLine("Form", form);
+      report.emplace_back("Form", form);
     }
   }
   return report;
@@ -104,8 +125,7 @@ void Tsm::ReadConfigFile() {
     WriteIni(path, {{"App", "app_port", std::to_string(kDefaultPort)}, {"App", "session_log", "s"}});
   }
   // The start-up checks name a value that is no port.
-  const std::string port = LoadIni(path)->ReadString("App", "app_port");
-  Port = PortProblem(port).empty() ? StrToInt(port) : kDefaultPort;
+  Port = PortOr(LoadIni(path)->ReadString("App", "app_port"), kDefaultPort);
 }
 
 void Tsm::UniGUIServerModuleCreate() {
@@ -141,10 +161,10 @@ void Tsm::UniGUIServerModuleException(const std::exception& AException, bool& Ha
 
 void Tsm::zk_Exception(const std::exception* pE) {
   if (!FUniGUIServerModuleStarted) return;
-  const std::string report = ExceptionReport(pE, UniSession());
-  UniSession().Log(report);
+  const Report report = ExceptionReport(pE, UniSession());
+  UniSession().Log(AsText(report));
   if (tdm_zk* services = dm_zk()) {
-    services->zk_ShowError(fmt::format("{}<br><hr>{}", report, State().MSG_CONTACT_SUPPORT));
+    services->zk_ShowError(fmt::format("{}<br><hr>{}", AsHtml(report), State().MSG_CONTACT_SUPPORT));
   }
 }
 

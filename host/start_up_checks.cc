@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -27,9 +28,12 @@ enum Source {
   kEnvironment  // the process's environment variable of that name
 };
 
-enum Flags : unsigned {
-  kRequired = 1,
-  kSecret = 2,  // shown by its length alone
+// How a value may be shown. The lines reach the journal and the log, so whatever may hold a secret is
+// shown by its length alone, and that is the default.
+enum class Shown {
+  kLength,
+  kWhole,    // a number, a listen address or a time zone
+  kAddress,  // without its user part and query, or as a connection string without its password
 };
 
 struct SettingCheck {
@@ -38,33 +42,35 @@ struct SettingCheck {
   std::string (*problem)(std::string_view value);
   // What follows from a value that cannot work.
   std::string_view then;
-  unsigned flags = 0;
+  Shown shown = Shown::kLength;
+  bool required = false;
   Source source = kDeployment;
 };
 
 constexpr std::string_view kNoPayments = "Payments refuse to start until it is mended.";
+constexpr std::string_view kNoPaymentsWithout = "Payments refuse to start until they are set.";
 constexpr std::string_view kNoDatabase = "The database cannot be reached, and no card can load its invoices.";
 constexpr std::string_view kUtc = "Times are in UTC: in the log, in the database and to the bank.";
 
 // One line for each setting. A limit is read with PositiveStartUpSetting(), which keeps the default for a
 // value that cannot work.
 constexpr SettingCheck kSettingChecks[] = {
-    {"cookie_secret", CookieSecretProblem, kNoPayments, kRequired | kSecret},
-    {"token_seed", TokenKeyPartProblem, kNoPayments, kRequired | kSecret},
-    {"token_multiplier", TokenKeyPartProblem, kNoPayments, kRequired | kSecret},
-    {"token_addend", TokenKeyPartProblem, kNoPayments, kRequired | kSecret},
-    {"gateway_url", GatewayAddressProblem, kNoPayments},
-    {"db_connection", ConnectionStringProblem, kNoDatabase, kSecret},
-    {"db_server", DatabaseServerProblem, kNoDatabase},
-    {"admin_password_md5", AdminDigestProblem, "Nobody can log in to the control panel.", kSecret},
-    {"listen", ListenAddressProblem, "The server listens on 127.0.0.1."},
-    {"max_sessions", PositiveNumberProblem, "The default, 20000, is used."},
-    {"max_new_sessions_per_address", PositiveNumberProblem, "The default, 1000, is used."},
-    {"max_connections_per_address", PositiveNumberProblem, "The default, 1000, is used."},
-    {"response_timeout_s", PositiveNumberProblem, "The default, 120 seconds, is used."},
-    {"gateway_timeout_ms", PositiveNumberProblem, "The default, 10000, is used."},
-    {"app_port", PortProblem, "Port 8075 is used.", 0, kApp},
-    {"TZ", TimeZoneProblem, kUtc, 0, kEnvironment},
+    {"cookie_secret", CookieSecretProblem, kNoPayments, Shown::kLength, true},
+    {"token_seed", TokenKeyPartProblem, kNoPayments, Shown::kLength, true},
+    {"token_multiplier", TokenKeyPartProblem, kNoPayments, Shown::kLength, true},
+    {"token_addend", TokenKeyPartProblem, kNoPayments, Shown::kLength, true},
+    {"gateway_url", GatewayAddressProblem, kNoPayments, Shown::kAddress},
+    {"db_connection", ConnectionStringProblem, kNoDatabase, Shown::kAddress},
+    {"db_server", DatabaseServerProblem, kNoDatabase, Shown::kAddress},
+    {"admin_password_md5", AdminDigestProblem, "Nobody can log in to the control panel."},
+    {"listen", ListenAddressProblem, "The server listens on 127.0.0.1.", Shown::kWhole},
+    {"max_sessions", PositiveNumberProblem, "The default, 20000, is used.", Shown::kWhole},
+    {"max_new_sessions_per_address", PositiveNumberProblem, "The default, 1000, is used.", Shown::kWhole},
+    {"max_connections_per_address", PositiveNumberProblem, "The default, 1000, is used.", Shown::kWhole},
+    {"response_timeout_s", PositiveNumberProblem, "The default, 120 seconds, is used.", Shown::kWhole},
+    {"gateway_timeout_ms", PositiveNumberProblem, "The default, 10000, is used.", Shown::kWhole},
+    {"app_port", PortProblem, "Port 8075 is used.", Shown::kWhole, false, kApp},
+    {"TZ", TimeZoneProblem, kUtc, Shown::kWhole, false, kEnvironment},
 };
 
 std::string ValueOf(const SettingCheck& check) {
@@ -96,11 +102,40 @@ std::string SourceOf(const SettingCheck& check) {
   return "the environment";
 }
 
-std::string Shown(const SettingCheck& check, std::string_view value) {
+// "scheme://user:password@host/path?query" gives "scheme://host/path?…".
+std::string WithoutUserPart(std::string_view address) {
+  const size_t start = Contains(address, "://") ? address.find("://") + 3 : 0;
+  const size_t end = std::min(address.find_first_of("/?#", start), address.size());
+  const size_t user_end = address.substr(0, end).rfind('@');
+  const size_t host = user_end == std::string_view::npos || user_end < start ? start : user_end + 1;
+  const size_t query = std::min(address.find_first_of("?#", start), address.size());
+  return fmt::format("{}{}{}", address.substr(0, start), address.substr(host, query - host),
+                     query < address.size() ? "?…" : "");
+}
+
+// A connection string has attributes; a web address may have "=" only in its query.
+bool IsConnectionString(std::string_view value) {
+  return Contains(value, ";") || Contains(Before(value, "://"), "=");
+}
+
+std::string ShownValue(const SettingCheck& check, std::string_view value) {
   const size_t length = CharCount(value);
-  return (check.flags & kSecret)
-             ? fmt::format("{} ({} character{})", check.key, length, length == 1 ? "" : "s")
-             : fmt::format("{}={}", check.key, value);
+  switch (check.shown) {
+    case Shown::kWhole:
+      return fmt::format("{}={}", check.key, value);
+    case Shown::kAddress:
+      return fmt::format("{}={}", check.key,
+                         IsConnectionString(value) ? WithoutPassword(value) : WithoutUserPart(value));
+    case Shown::kLength:
+      break;
+  }
+  return fmt::format("{} ({} character{})", check.key, length, length == 1 ? "" : "s");
+}
+
+// An environment variable that is set but empty hides the configuration file's value.
+bool IsSetButEmpty(const SettingCheck& check) {
+  const char* value = check.source == kDeployment ? std::getenv(SettingVariable(check.key).c_str()) : nullptr;
+  return value && !*value;
 }
 
 void NameDatabaseProblem() {
@@ -117,16 +152,20 @@ void CheckSettings() {
   std::vector<std::string_view> missing;
   for (const SettingCheck& check : kSettingChecks) {
     const std::string value = ValueOf(check);
-    if (value.empty()) {
-      if (check.flags & kRequired) missing.push_back(check.key);
+    if (value.empty() && IsSetButEmpty(check)) {
+      ReportToOperator(fmt::format("{} in {} is empty, and hides section [Deployment] of {}. {}", check.key,
+                                   SourceOf(check), ConfigFilePath(),
+                                   check.required ? check.then : "It counts as not set."));
+    } else if (value.empty()) {
+      if (check.required) missing.push_back(check.key);
     } else if (const std::string why = check.problem(value); !why.empty()) {
-      ReportToOperator(
-          fmt::format("{} in {} cannot work: {}. {}", Shown(check, value), SourceOf(check), why, check.then));
+      ReportToOperator(fmt::format("{} in {} cannot work: {}. {}", ShownValue(check, value), SourceOf(check),
+                                   why, check.then));
     }
   }
   if (!missing.empty()) {
-    ReportToOperator(fmt::format("Required settings are missing from section [Deployment] of {}: {}",
-                                 ConfigFilePath(), fmt::join(missing, ", ")));
+    ReportToOperator(fmt::format("Required settings are missing from section [Deployment] of {}: {}. {}",
+                                 ConfigFilePath(), fmt::join(missing, ", "), kNoPaymentsWithout));
   }
   NameDatabaseProblem();
 }

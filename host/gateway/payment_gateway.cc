@@ -1,6 +1,5 @@
 #include "host/gateway/payment_gateway.h"
 
-#include "platform/base/number.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 
@@ -28,9 +27,8 @@ class GatewayProxy : public IPaymentGateway {
 };
 
 std::shared_ptr<SoapClient> NewClient() {
-  const int timeout = StrToIntDef(Setting("gateway_timeout_ms"), 0);
-  return std::make_shared<SoapClient>(
-      SoapClient{.timeout = std::chrono::milliseconds(timeout > 0 ? timeout : kDefaultTimeoutMs)});
+  const int timeout = PositiveNumberOr(Setting("gateway_timeout_ms"), kDefaultTimeoutMs);
+  return std::make_shared<SoapClient>(SoapClient{.timeout = std::chrono::milliseconds(timeout)});
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ constexpr size_t kShortestCookieSecret = 32;
 
 std::string RequiredSetting(std::string_view key, std::string (*problem)(std::string_view)) {
   std::string value = Setting(key);
-  if (value.empty()) throw ESettingError(fmt::format("The setting {} is missing", key));
+  if (value.empty())
+    throw ESettingError(fmt::format("The setting {} has no value in {}", key, SettingSource(key)));
   if (const std::string why = problem(value); !why.empty()) {
     throw ESettingError(fmt::format("The setting {} cannot work: {}", key, why));
   }
@@ -21,7 +22,7 @@ std::string RequiredSetting(std::string_view key, std::string (*problem)(std::st
 }
 
 uint16_t KeyPart(std::string_view key) {
-  return static_cast<uint16_t>(StrToInt(RequiredSetting(key, TokenKeyPartProblem)));
+  return static_cast<uint16_t>(*DecimalNumber(RequiredSetting(key, TokenKeyPartProblem)));
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ TokenKey ConfiguredTokenKey() {
 std::string ConfiguredCookieSecret() { return RequiredSetting("cookie_secret", CookieSecretProblem); }
 
 std::string TokenKeyPartProblem(std::string_view value) {
-  const int number = StrToIntDef(value, -1);
-  return number < 0 || number > UINT16_MAX ? "it is no number from 0 to 65535" : "";
+  const std::optional<int64_t> number = DecimalNumber(value);
+  return number && *number <= UINT16_MAX ? "" : "it is no number from 0 to 65535";
 }
 
 // Anyone who guessed it could sign the payment's cookies.

@@ -19,17 +19,13 @@ uint8_t HexByte(std::string_view pair) {
   return byte;
 }
 
-bool IsDecimal(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Only plain digits, so that the bank, the card and the log all read one number. Empty entries, such as a
 // last comma leaves, are dropped.
 std::vector<std::string> InvoiceNumbers(std::string_view list) {
   std::vector<std::string> numbers;
   for (const std::string_view part : Split(list, ',')) {
     if (part.empty()) continue;
-    const std::optional<int64_t> number = IsDecimal(part) ? TryStrToInt64(part) : std::nullopt;
+    const std::optional<int64_t> number = DecimalNumber(part);
     if (!number) throw EBadLink("an invoice number is not a decimal number");
     numbers.push_back(std::to_string(*number));
   }
@@ -41,7 +37,7 @@ std::vector<std::string> InvoiceNumbers(std::string_view list) {
 std::vector<int64_t> Amounts(std::string_view list) {
   std::vector<int64_t> amounts;
   for (const std::string_view part : Split(list, ',')) {
-    const std::optional<int64_t> amount = IsDecimal(part) ? TryStrToInt64(part) : std::nullopt;
+    const std::optional<int64_t> amount = DecimalNumber(part);
     if (!amount) throw EBadLink("an amount is not a decimal number");
     amounts.push_back(*amount);
   }

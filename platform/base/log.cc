@@ -3,6 +3,8 @@
 #include <spdlog/sinks/daily_file_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
+
 #include "platform/base/text.h"
 
 namespace korvel {
@@ -10,6 +12,9 @@ namespace {
 
 constexpr char kLoggerName[] = "korvel";
 std::shared_ptr<spdlog::logger> logger;
+
+// Line breaks are written as "\n", so that a text cannot forge another line.
+std::string OneLine(std::string_view text) { return ReplaceAll(ReplaceAll(text, "\r", "\\r"), "\n", "\\n"); }
 
 }  // namespace
 
@@ -22,8 +27,14 @@ void OpenLog(const std::string& folder) {
 
 void Log(std::string_view text) {
   if (!logger) return;
-  const std::string line = ReplaceAll(ReplaceAll(text, "\r", "\\r"), "\n", "\\n");
+  const std::string line = OneLine(text);
   logger->log(spdlog::level::info, spdlog::string_view_t(line));
+}
+
+void ReportToOperator(std::string_view text) {
+  const std::string line = OneLine(text) + '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  Log(text);
 }
 
 void FlushLog() {

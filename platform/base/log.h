@@ -13,6 +13,11 @@ void OpenLog(const std::string& folder);
 // One line behind a time stamp. Line breaks in the text are written as "\n", so it cannot forge another.
 void Log(std::string_view text);
 
+// A line that asks the operator to mend something: to the log and to the standard error stream, which a
+// service manager keeps in its journal. Lines before OpenLog() go to the stream alone. Its line breaks are
+// written as in the log.
+void ReportToOperator(std::string_view text);
+
 // Hands every line so far to the operating system, where it survives the death of the process.
 void FlushLog();
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 
@@ -42,6 +43,16 @@ std::optional<int> TryStrToInt(std::string_view text) {
   const std::optional<int64_t> wide = TryStrToInt64(text);
   if (!wide || *wide != SaturateToInt(*wide)) return std::nullopt;
   return static_cast<int>(*wide);
+}
+
+std::optional<int64_t> DecimalNumber(std::string_view text) {
+  const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  uint64_t number = 0;
+  const char* end = text.data() + text.size();
+  if (!digits || std::from_chars(text.data(), end, number).ec != std::errc() || number > INT64_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<int64_t>(number);
 }
 
 int64_t StrToInt64(std::string_view text) { return OrConvertError(TryStrToInt64(text), text); }

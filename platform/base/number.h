@@ -15,6 +15,10 @@ namespace korvel {
 std::optional<int64_t> TryStrToInt64(std::string_view text);
 std::optional<int> TryStrToInt(std::string_view text);
 
+// Decimal ASCII digits alone, as every number of a setting, a link, a theme or a range is written: no blank,
+// sign or other base. Nothing for any other text and for a number that does not fit.
+std::optional<int64_t> DecimalNumber(std::string_view text);
+
 inline int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
 
 // These throw EConvertError.

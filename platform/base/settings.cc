@@ -1,5 +1,6 @@
 #include "platform/base/settings.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,8 +12,6 @@ namespace korvel {
 namespace {
 
 std::string start_folder = "./";
-
-std::string VariableOf(std::string_view key) { return "KORVEL_" + AsciiUpper(key); }
 
 }  // namespace
 
@@ -31,26 +30,36 @@ std::string WithoutStartFolder(std::string_view message) {
 }
 
 std::string Setting(std::string_view key, std::string_view fallback) {
-  const char* variable = std::getenv(VariableOf(key).c_str());
+  const char* variable = std::getenv(SettingVariable(key).c_str());
   const std::string value = variable ? variable : LoadIni(ConfigFilePath())->ReadString("Deployment", key);
   return value.empty() ? std::string(fallback) : value;
 }
 
 std::string PositiveNumberProblem(std::string_view value) {
-  const std::optional<int> number = TryStrToInt(value);
-  return number && *number > 0 ? "" : "it is no positive whole number";
+  return PositiveNumberOr(value, 0) > 0 ? "" : "it is no positive whole number in decimal digits";
 }
 
 std::string PortProblem(std::string_view value) {
-  const std::optional<int> number = TryStrToInt(value);
-  if (number && *number >= 0 && *number <= 65535) return "";
+  if (PortOr(value, -1) >= 0) return "";
   // INI files have no comments at the ends of lines: a password may hold a ";".
   return Contains(value, ";") ? "it is no port number from 0 to 65535 (a comment needs a line of its own)"
                               : "it is no port number from 0 to 65535";
 }
 
+int PositiveNumberOr(std::string_view value, int fallback) {
+  const std::optional<int64_t> number = DecimalNumber(value);
+  return number && *number > 0 && *number <= INT_MAX ? static_cast<int>(*number) : fallback;
+}
+
+int PortOr(std::string_view value, int fallback) {
+  const std::optional<int64_t> number = DecimalNumber(value);
+  return number && *number <= 65535 ? static_cast<int>(*number) : fallback;
+}
+
+std::string SettingVariable(std::string_view key) { return "KORVEL_" + AsciiUpper(key); }
+
 std::string SettingSource(std::string_view key) {
-  const std::string variable = VariableOf(key);
+  const std::string variable = SettingVariable(key);
   return std::getenv(variable.c_str()) ? "the environment variable " + variable
                                        : "section [Deployment] of " + ConfigFilePath();
 }

@@ -31,9 +31,16 @@ std::string WithoutStartFolder(std::string_view message);
 std::string Setting(std::string_view key, std::string_view fallback = "");
 
 // Why a value cannot work as a limit (a positive whole number) or as a port (from 0 to 65535), or empty
-// when it can.
+// when it can. Every number of a setting is written in decimal digits alone.
 std::string PositiveNumberProblem(std::string_view value);
 std::string PortProblem(std::string_view value);
+
+// A limit or a port: the value when it can work, else the fallback.
+int PositiveNumberOr(std::string_view value, int fallback);
+int PortOr(std::string_view value, int fallback);
+
+// The environment variable that overrides the key: KORVEL_<KEY>.
+std::string SettingVariable(std::string_view key);
 
 // Where Setting(key) comes from, for the operator: "the environment variable KORVEL_<KEY>" or
 // "section [Deployment] of <path>".

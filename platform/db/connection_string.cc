@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/base/number.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/db/error.h"
@@ -57,6 +56,10 @@ std::string TakeValue(std::string_view& rest, bool for_freetds) {
   return value;
 }
 
+bool IsPasswordKey(std::string_view key) {
+  return EqualsIgnoreCase(Trim(key), "PWD") || EqualsIgnoreCase(Trim(key), "Password");
+}
+
 }  // namespace
 
 std::string ConfiguredConnectionString() {
@@ -81,12 +84,10 @@ std::string ConfiguredConnectionString() {
 // "host", "host,port" or "host\\instance", as the drivers take it.
 std::string DatabaseServerProblem(std::string_view value) {
   if (Contains(value, "://")) return "it is an address of the web, not host, host,port or host\\instance";
+  if (Contains(value, "=")) return "it is a connection string, which belongs in db_connection";
   if (Contains(value, " ")) return "it holds a blank";
   if (!Contains(value, ",")) return "";
-  const std::optional<int> port = TryStrToInt(After(value, ","));
-  return port && *port > 0 && *port <= 65535 && !After(value, ",").starts_with(' ')
-             ? ""
-             : "its port is no number from 1 to 65535";
+  return PortOr(After(value, ","), 0) > 0 ? "" : "its port is no number from 1 to 65535";
 }
 
 std::string ConnectionStringProblem(std::string_view value) {
@@ -101,12 +102,24 @@ bool UsesSqlite(std::string_view connection_string) { return DriverHas(connectio
 
 std::string PasswordOf(std::string_view connection_string) {
   for (std::string_view rest = connection_string; !rest.empty();) {
-    const std::string_view key = Trim(Before(rest, "="));
+    const std::string_view key = Before(rest, "=");
     rest = After(rest, "=");
     std::string value = TakeValue(rest, UsesFreeTds(connection_string));
-    if (EqualsIgnoreCase(key, "PWD") || EqualsIgnoreCase(key, "Password")) return value;
+    if (IsPasswordKey(key)) return value;
   }
   return "";
+}
+
+std::string WithoutPassword(std::string_view connection_string) {
+  std::string shown;
+  for (std::string_view rest = connection_string; !rest.empty();) {
+    const std::string_view attribute = rest;
+    const std::string_view key = Before(rest, "=");
+    rest = After(rest, "=");
+    TakeValue(rest, UsesFreeTds(connection_string));
+    if (!IsPasswordKey(key)) shown += attribute.substr(0, attribute.size() - rest.size());
+  }
+  return shown;
 }
 
 }  // namespace korvel

@@ -20,4 +20,7 @@ bool UsesSqlite(std::string_view connection_string);
 // The password as the driver reads it; empty when the string has none.
 std::string PasswordOf(std::string_view connection_string);
 
+// The string without its PWD= and Password= attributes, for the operator's eyes.
+std::string WithoutPassword(std::string_view connection_string);
+
 }  // namespace korvel

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
+#include "platform/base/number.h"
 #include "platform/server/gzip.h"
 
 namespace korvel {
@@ -13,15 +13,6 @@ namespace {
 bool IsPackedAlready(std::string_view type) {
   return !Contains(type, "svg") && (type.starts_with("image/") || type.starts_with("audio/") ||
                                     type.starts_with("video/") || type == "application/pdf");
-}
-
-// Digits alone, as the positions of a range are written.
-std::optional<int64_t> PositionOf(std::string_view text) {
-  uint64_t position = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, position);
-  if (text.empty() || error != std::errc() || stop != end || position > INT64_MAX) return std::nullopt;
-  return position;
 }
 
 // An address with this very version may be kept for good. One without any comes from a style sheet or a
@@ -68,7 +59,7 @@ void CachedContent::SelectRange(std::string_view range, HttpResponse& response) 
   if (!range.starts_with("bytes=") || !Contains(range, "-")) return;
   const std::string_view from = Before(After(range, "="), "-"), to = After(range, "-");
   const int64_t size = std::ssize(plain_.view());
-  std::optional<int64_t> first = PositionOf(from), last = to.empty() ? size : PositionOf(to);
+  std::optional<int64_t> first = DecimalNumber(from), last = to.empty() ? size : DecimalNumber(to);
   // The last bytes, so many.
   if (from.empty() && last && !to.empty()) {
     first = size - std::min(*last, size);

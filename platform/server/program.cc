@@ -137,8 +137,7 @@ std::string StartUpSetting(std::string_view key, std::string_view fallback) {
 }
 
 int PositiveStartUpSetting(std::string_view key, int fallback) {
-  const std::string text = StartUpSetting(key);
-  return PositiveNumberProblem(text).empty() ? StrToInt(text) : fallback;
+  return PositiveNumberOr(StartUpSetting(key), fallback);
 }
 
 std::string ListenAddressProblem(std::string_view value) {
@@ -147,11 +146,6 @@ std::string ListenAddressProblem(std::string_view value) {
   const bool numeric =
       inet_pton(AF_INET, address.c_str(), &bytes) == 1 || inet_pton(AF_INET6, address.c_str(), &bytes) == 1;
   return value.empty() || numeric ? "" : "it is no IP address, such as 127.0.0.1, 0.0.0.0 or ::";
-}
-
-void ReportToOperator(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
-  Log(text);
 }
 
 }  // namespace korvel

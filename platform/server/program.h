@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/log.h"
+
 namespace korvel {
 
 // Runs when the server module has started, before the server listens.
@@ -23,8 +25,5 @@ int PositiveStartUpSetting(std::string_view key, int fallback);
 
 // Why a value of the setting listen cannot work, or empty when it can.
 std::string ListenAddressProblem(std::string_view value);
-
-// For the operator: to the standard error stream and the log.
-void ReportToOperator(const std::string& text);
 
 }  // namespace korvel

@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/base/number.h"
 #include "platform/base/scope_exit.h"
+#include "platform/base/settings.h"
 #include "platform/server/registry.h"
 #include "platform/server/server_module.h"
 #include "platform/ui/edits.h"
@@ -180,6 +181,9 @@ void TUniGUISession::EndWithPage(std::string_view page, std::string_view message
 }
 
 void TUniGUISession::ReportException(const std::exception& error) {
+  // Only the operator can mend a setting.
+  if (IsA<ESettingError>(error))
+    ReportToOperator(fmt::format("{}: {}", ExceptionClassName(error), error.what()));
   TUniGUIServerModule& server = TUniGUIServerModule::Instance();
   bool handled = false;
   try {

@@ -115,6 +115,17 @@ test('a payer who comes back fetches no file again, but a new logo at once', asy
   });
 });
 
+test("the merchant's own sheet recolours the card and the receipt", async (t) => {
+  const shop = await openShop(t);
+  shop.server.write('css/servermodule_customcss_userdef.css', ':root { --qov-accent: #0a7d4f; --qov-success: #7a1f5c; }');
+  const page = await shop.visit(SAMPLES.twoInvoices);
+  const edge = (selector) => page.$eval(selector, (card) => getComputedStyle(card).borderTopColor);
+  assert.equal(await edge('.qov-border'), 'rgb(10, 125, 79)');
+  await goToBank(page);
+  await payAtBank(page);
+  assert.equal(await edge('.qov-receipt .qov-border'), 'rgb(122, 31, 92)');
+});
+
 test('the countdown takes the payer to the bank, even while the libraries hang', async (t) => {
   const shop = await openShop(t);
   const page = await shop.visit(SAMPLES.twoInvoices, {

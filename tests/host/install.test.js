@@ -24,13 +24,17 @@ test('an upgrade keeps the merchant’s files and replaces the program’s', (t)
   assert.deepEqual(filesOf(files), shipped);
 
   const merchants = ['favicon.ico', 'themes/theme_active.ini', 'images/QOV_Images/merchant-logo.svg'];
-  for (const path of merchants) writeFileSync(join(files, path), `the merchant's ${path}`);
+  // Never shipped: the server writes the first, the merchant the second.
+  const unshipped = ['Korvel_cfg.ini', 'css/servermodule_customcss_userdef.css'];
+  for (const path of [...merchants, ...unshipped]) writeFileSync(join(files, path), `the merchant's ${path}`);
   rmSync(join(files, 'images/QOV_Images/badge.svg'));
   const program = 'css/servermodule_customcss.css';
   writeFileSync(join(files, program), 'stale');
 
   install(prefix);
-  for (const path of merchants) assert.equal(readFileSync(join(files, path), 'utf8'), `the merchant's ${path}`);
-  assert.deepEqual(filesOf(files), shipped);
+  for (const path of [...merchants, ...unshipped]) {
+    assert.equal(readFileSync(join(files, path), 'utf8'), `the merchant's ${path}`);
+  }
+  assert.deepEqual(filesOf(files), [...shipped, ...unshipped.map((path) => `/${path}`)].sort());
   assert.equal(readFileSync(join(files, program), 'utf8'), readFileSync(join(BUILD, 'files', program), 'utf8'));
 });

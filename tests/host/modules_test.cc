@@ -76,7 +76,11 @@ TEST_F(Modules, AnExceptionIsLoggedAndShownWithItsValuesEscapedAndWithoutTheStar
       "<strong>Obj:</strong> btnFail (TUniButton)<br><strong>Form:</strong> MainForm<br>";
   StartServer();
   EXPECT_THAT(Raise(EConvertError(StartFolder() + "<img src=x>")), HasSubstr(report + "<br><hr>Call us"));
-  EXPECT_THAT(session.root.LogText(), HasSubstr(report));
+  // The log gets the text, without the page's markup.
+  EXPECT_THAT(session.root.LogText(),
+              HasSubstr("] Class: EConvertError; Msg: <img src=x>; Ip: 192.0.2.1; Obj: btnFail (TUniButton); "
+                        "Form: MainForm\n"));
+  EXPECT_THAT(session.root.LogText(), Not(HasSubstr("<strong>")));
   EXPECT_THAT(session.Commands("message"), IsEmpty());
   EXPECT_FALSE(UniSession().AlertDisabled);
 }

@@ -49,10 +49,13 @@ test('names the missing settings, serves all the same, and ends its sessions on 
   const root = makeRoot(t, 'app_port=0\n[Deployment]\ntoken_seed=1');
   const { url, stop } = await start(t, root);
   await new Payer().open(url);
+  // A payment link needs the key, and only the operator can mend that.
+  await new Payer().open(`${url}?Token=${makeToken(SAMPLES.twoInvoices, newSecrets())}`);
 
   const { code, complaints } = await stop();
   assert.equal(code, 0);
-  assert.match(complaints, /: cookie_secret, token_multiplier, token_addend\n.*db_server/);
+  assert.match(complaints, /: cookie_secret, token_multiplier, token_addend\. Payments refuse .*\n.*db_server/);
+  assert.match(complaints, /\nESettingError: The setting token_multiplier has no value in section \[Deployment\] of /);
   assert.match(readLog(root), />>> sm\.UniGUIServerModuleBeforeShutdown\n.*>>> mm\.UniGUIMainModuleDestroy/);
 });
 
@@ -111,14 +114,60 @@ test('names each value that cannot work, and serves with its default', async (t)
   assert.doesNotMatch(complaints, /70000/);
 });
 
+test('keeps secrets out of the start-up lines, reads numbers in decimal digits, and names an empty variable', async (t) => {
+  const root = makeRoot(t, 'app_port=0\n[Deployment]\ncookie_secret=0123456789abcdef0123456789abcdef');
+  const env = {
+    KORVEL_COOKIE_SECRET: '',
+    KORVEL_DB_SERVER: 'postgresql://korvel:pg-hidden@db.internal:5432/roze',
+    KORVEL_DB_CONNECTION: 'Server=db;UID=korvel;PWD={pg-hidden;x}',
+    KORVEL_GATEWAY_URL: 'ftp://merchant:pg-hidden@bank.example/',
+    KORVEL_MAX_SESSIONS: ' 16',
+    KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '+16',
+    KORVEL_RESPONSE_TIMEOUT_S: '0x10',
+    KORVEL_GATEWAY_TIMEOUT_MS: '$10',
+    KORVEL_LISTEN: 'local\nForged line',
+  };
+  const { stop } = await start(t, root, env);
+
+  const { complaints } = await stop();
+  for (const complaint of [
+    /cookie_secret in the environment variable KORVEL_COOKIE_SECRET is empty, and hides section \[Deployment\] of \S+Korvel_cfg\.ini\. Payments refuse to start until it is mended\./,
+    /db_server=postgresql:\/\/db\.internal:5432\/roze in the environment variable KORVEL_DB_SERVER cannot work/,
+    /db_connection=Server=db;UID=korvel; in the environment variable KORVEL_DB_CONNECTION cannot work/,
+    /gateway_url=ftp:\/\/bank\.example\/ in the environment variable KORVEL_GATEWAY_URL cannot work/,
+    /max_sessions= 16 in the environment variable KORVEL_MAX_SESSIONS cannot work: .* The default, 20000, is used\./,
+    /max_connections_per_address=\+16 in .* The default, 1000, is used\./,
+    /response_timeout_s=0x10 in .* The default, 120 seconds, is used\./,
+    /gateway_timeout_ms=\$10 in .* The default, 10000, is used\./,
+    /listen=local\\nForged line in /,
+  ]) {
+    assert.match(complaints, complaint);
+  }
+  assert.doesNotMatch(complaints + readLog(root), /hidden|missing from.*cookie_secret|^Forged/m);
+});
+
+test('names a theme value that cannot be used to the output as well as the log', async (t) => {
+  const root = makeRoot(t);
+  mkdirSync(join(root, 'files/themes'));
+  writeFileSync(join(root, 'files/themes/theme_active.ini'), '[Colors]\nbg_color=teal-ish\n');
+  const { url, stop } = await start(t, root);
+  await new Payer().open(url);
+
+  const { complaints } = await stop();
+  const line = /theme_active\.ini: \[Colors\] bg_color=teal-ish is no colour: \$00EAEAEA is used instead\n/;
+  assert.match(complaints, line);
+  assert.match(readLog(root), line);
+});
+
 test('keeps port 8075 for an app_port that is no port', async (t) => {
-  for (const port of ['70000', '34567 ; note']) {
+  for (const port of ['70000', '34567 ; note', '0x5000', '+80']) {
     const { stderr } = spawnSync(KORVEL, ['--root', makeRoot(t, `app_port=${port}`)], {
       env: {},
       encoding: 'utf8',
       timeout: 2_000,
     });
-    assert.match(stderr, new RegExp(`app_port=${port} in section \\[App\\] .* Port 8075 is used\\.`));
+    const shown = port.replace(/[+]/g, '\\$&');
+    assert.match(stderr, new RegExp(`app_port=${shown} in section \\[App\\] .* Port 8075 is used\\.`));
   }
 });
 
@@ -143,12 +192,17 @@ test('tells nothing to a gateway whose certificate nobody vouches for', async (t
     gateway_url: `https://127.0.0.1:${impostor.address().port}`,
   };
   const lines = Object.entries(settings).map((entry) => entry.join('='));
-  const { url } = await start(t, makeRoot(t, ['app_port=0', '[Deployment]', ...lines].join('\n')));
+  const root = makeRoot(t, ['app_port=0', '[Deployment]', ...lines].join('\n'));
+  const { url, stop } = await start(t, root);
 
   const page = await new Payer().open(`${url}?Token=${makeToken(SAMPLES.twoInvoices, settings)}`);
   await page.clickPay();
   assert.match(page.received, /ESoapError.*certificate/);
   assert.equal(requests, 0);
+  // The log gets the report as text.
+  await stop();
+  assert.match(readLog(root), /\] Class: ESoapError; Msg: .*certificate.*; Ip: 127\.0\.0\.1/);
+  assert.doesNotMatch(readLog(root), /<strong>|<br>/);
 });
 
 test('says why it cannot start', async (t) => {

@@ -66,7 +66,19 @@ TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
       {"gateway_url=ftp://x", "gateway_url=ftp://x in section [Deployment]"},
       {"db_server=https://sql.example", "db_server=https://sql.example in"},
       {"db_server=sql.example,port", "its port is no number"},
-      {"db_connection=Server=sql;PWD=hidden", "db_connection (21 characters) in"},
+      {"db_connection=Server=sql;PWD=hidden;UID=me", "db_connection=Server=sql;UID=me in"},
+      {"db_connection=Server=sql;password={a;hidden};", "db_connection=Server=sql; in"},
+      {"db_server=Driver=FreeTDS;Server=sql;PWD={hidden};",
+       "db_server=Driver=FreeTDS;Server=sql; in section [Deployment] of "},
+      {"db_server=postgresql://korvel:pg-hidden@db.internal:5432/roze?sslpassword=hidden",
+       "db_server=postgresql://db.internal:5432/roze?… in"},
+      {"gateway_url=ftp://me:hidden@bank.example", "gateway_url=ftp://bank.example in"},
+      {"db_server=me:hidden@db internal", "db_server=db internal in"},
+      {"max_connections_per_address=0x10", "max_connections_per_address=0x10 in section [Deployment]"},
+      {"max_sessions=+16", "it is no positive whole number in decimal digits"},
+      {"max_new_sessions_per_address=$10", "The default, 1000, is used."},
+      {"token_multiplier=0x10", "token_multiplier (4 characters) in"},
+      {"db_server=sql.example,+1433", "its port is no number from 1 to 65535"},
       {"listen=localhost",
        "it is no IP address, such as 127.0.0.1, 0.0.0.0 or ::. The server listens on 127.0.0.1."},
       {"max_sessions=0", "max_sessions=0 in section [Deployment]"},
@@ -95,6 +107,21 @@ TEST(StartUpChecks, NamesThePortTheTimeZoneAndASettingFromTheEnvironment) {
   EXPECT_THAT(log,
               HasSubstr("cookie_secret (5 characters) in the environment variable KORVEL_COOKIE_SECRET"));
   EXPECT_THAT(log, Not(HasSubstr("tiny1")));
+}
+
+TEST(StartUpChecks, NamesAVariableThatIsSetButEmptyAndHidesTheFile) {
+  const TempRoot root;
+  const Variable secret("KORVEL_COOKIE_SECRET", "");
+  const Variable listen("KORVEL_LISTEN", "");
+  const std::string log = Complaints(root, fmt::format("[Deployment]\nlisten=::\n{}", kGoodKey));
+  EXPECT_THAT(log,
+              HasSubstr("cookie_secret in the environment variable KORVEL_COOKIE_SECRET is empty, and hides "
+                        "section [Deployment] of "));
+  EXPECT_THAT(log, HasSubstr("Korvel_cfg.ini. Payments refuse to start until it is mended.\n"));
+  EXPECT_THAT(log,
+              HasSubstr("listen in the environment variable KORVEL_LISTEN is empty, and hides section "));
+  EXPECT_THAT(log, HasSubstr(". It counts as not set.\n"));
+  EXPECT_THAT(log, Not(HasSubstr("missing")));
 }
 
 TEST(StartUpChecks, NamesTheMissingBesideThoseThatCannotWork) {

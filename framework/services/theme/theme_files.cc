@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -14,6 +13,7 @@
 #include "platform/base/file.h"
 #include "platform/base/ini.h"
 #include "platform/base/log.h"
+#include "platform/base/number.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 
@@ -112,7 +112,7 @@ bool Fits(Kind kind, std::string_view value) {
     case Kind::kColor:
       return TryStringToColor(value).has_value();
     case Kind::kNumber:
-      return !value.empty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
+      return DecimalNumber(value).has_value();
     case Kind::kText:
       break;
   }
@@ -143,7 +143,7 @@ void ReportOnce(const std::string& path, const std::shared_ptr<const IniFile>& f
   static std::unordered_map<std::string, std::shared_ptr<const IniFile>> named;
   const std::lock_guard lock(mutex);
   if (std::exchange(named[path], file) == file) return;
-  for (const std::string& line : unusable) Log(fmt::format("{}: {}", path, line));
+  for (const std::string& line : unusable) ReportToOperator(fmt::format("{}: {}", path, line));
 }
 
 void ListKeys(const ThemeValues& theme, std::string_view section, std::span<const ThemeKey> keys,

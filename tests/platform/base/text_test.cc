@@ -39,6 +39,19 @@ TEST(Number, ReadsOnlyWholeNumbersThatFit) {
       {"", {}},      {"1 ", {}}, {"--1", {}}, {"1.5", {}},  {"2147483648", {}}};
   for (const auto& [text, number] : cases) EXPECT_EQ(TryStrToInt(text), number) << text;
   EXPECT_THROW(StrToInt64("9223372036854775808"), EConvertError);
+  const std::pair<std::string_view, std::optional<int64_t>> decimals[] = {{"0", 0},
+                                                                          {"0016", 16},
+                                                                          {"9223372036854775807", INT64_MAX},
+                                                                          {"9223372036854775808", {}},
+                                                                          {"0x10", {}},
+                                                                          {"$10", {}},
+                                                                          {" 16", {}},
+                                                                          {"16 ", {}},
+                                                                          {"+16", {}},
+                                                                          {"-1", {}},
+                                                                          {"", {}},
+                                                                          {"١٦", {}}};
+  for (const auto& [text, number] : decimals) EXPECT_EQ(DecimalNumber(text), number) << text;
   EXPECT_EQ(GroupThousands(-123456), "-123,456");
   EXPECT_EQ(GroupThousands(5000000000), "5,000,000,000");
 }
