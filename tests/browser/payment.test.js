@@ -236,7 +236,7 @@ test('a link that asks for other than its invoices owe is refused before the ban
       await page.click('.swal2-confirm');
       await onCard(page, 'UniButton3').click();
       await expectText(errorBox(page), BAD_LINK);
-      assert.match(shop.server.log(), new RegExp(`Payment link refused: .* why=${why}`));
+      await eventually(() => assert.match(shop.server.log(), new RegExp(`Payment link refused: .* why=${why}`)));
     } else {
       await expectText(onCard(page, 'UniLabel7'), '980,000 ريال ');
       await goToBank(page);
@@ -264,6 +264,8 @@ test('a card left open while its rows are paid elsewhere charges only what is st
   await expectText(onCard(three, 'UniLabel5'), '1003');
   await expectText(onCard(three, 'UniLabel7'), '980,000 ريال ');
   await expectText(onCard(three, 'TimerLabel'), '30 ثانیه ی دیگر');
+  await expectText(errorBox(three), /فاکتورهای این پیوند تغییر کرده‌اند/);
+  await three.click('.swal2-confirm');
   assert.deepEqual(shop.bank.calls.filter((call) => call.operation === 'bpPayRequest').map((call) => String(call.request.orderId)),
     ['1001']);
   await goToBank(three);
