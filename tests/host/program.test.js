@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
+import { connect } from 'node:net';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { tmpdir } from 'node:os';
@@ -109,6 +110,43 @@ test('names each value that cannot work, and serves with its default', async (t)
     assert.match(complaints, complaint);
   }
   assert.doesNotMatch(complaints, /70000/);
+});
+
+// The status of the answer to `GET /`, or 0 when the server closes the connection instead.
+async function askPage(port, from, headers = '') {
+  const socket = connect({ host: '127.0.0.1', port, localAddress: from });
+  socket.on('error', () => {});
+  socket.write(`GET / HTTP/1.1\r\nHost: test\r\n${headers}\r\n`);
+  const [data] = await Promise.race([once(socket, 'data'), once(socket, 'close').then(() => [''])]);
+  socket.destroy();
+  return Number(String(data).match(/^HTTP\/1\.1 (\d+)/)?.[1] ?? 0);
+}
+
+test('believes only the proxies that it is given, and bounds the connections of no proxy', async (t) => {
+  const root = makeRoot(t);
+  const env = { KORVEL_PROXY_ADDRESSES: '127.0.0.3', KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '2' };
+  const { url, stop } = await start(t, root, env);
+  const port = Number(new URL(url).port);
+  const held = [];
+  for (const from of ['127.0.0.1', '127.0.0.3']) {
+    for (let i = 0; i < 3; i++) {
+      const socket = connect({ host: '127.0.0.1', port, localAddress: from }).on('error', () => {});
+      await once(socket, 'connect');
+      held.push(socket);
+    }
+  }
+  t.after(() => held.forEach((socket) => socket.destroy()));
+  assert.equal(await askPage(port, '127.0.0.1', 'X-Real-IP: 198.51.100.9\r\n'), 0);
+  assert.equal(await askPage(port, '127.0.0.3', 'X-Real-IP: ::ffff:192.0.2.7\r\n'), 200);
+
+  held.splice(0).forEach((socket) => socket.destroy());
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  assert.equal(await askPage(port, '127.0.0.1', 'X-Real-IP: 198.51.100.9\r\n'), 200);
+  assert.equal((await stop()).code, 0);
+  const log = readLog(root);
+  assert.match(log, /\[1 192\.0\.2\.7\]/);
+  assert.match(log, /\[2 127\.0\.0\.1\]/);
+  assert.doesNotMatch(log, /198\.51\.100\.9/);
 });
 
 test('keeps port 8075 for an app_port that is no port', async (t) => {
