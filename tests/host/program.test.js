@@ -149,6 +149,33 @@ test('believes only the proxies that it is given, and bounds the connections of 
   assert.doesNotMatch(log, /198\.51\.100\.9/);
 });
 
+test('a full table of descriptors still serves a new address at once', async (t) => {
+  const root = makeRoot(t);
+  // Too small a table for the usual room beside the connections: half of it is theirs.
+  const child = spawn('prlimit', ['--nofile=2400:2400', KORVEL, '--root', root], {
+    env: { KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '5000' },
+  });
+  t.after(() => child.kill('SIGKILL'));
+  const [line] = await once(child.stdout, 'data');
+  const port = Number(String(line).match(/:(\d+)\//)[1]);
+  const held = [];
+  t.after(() => held.forEach((socket) => socket.destroy()));
+  for (let i = 0; i < 1300; i++) {
+    const socket = connect({ host: '127.0.0.1', port, localAddress: '127.0.0.2' }).on('error', () => {});
+    held.push(socket);
+    if (i % 100 === 99) await once(socket, 'connect');
+  }
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(held.filter((socket) => !socket.destroyed).length, 1200);
+
+  const start = performance.now();
+  assert.equal(await askPage(port, '127.0.0.3'), 200);
+  assert.ok(performance.now() - start < 1000);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(held.filter((socket) => !socket.destroyed).length, 1199);
+  assert.doesNotMatch(readLog(root), /Cannot accept/);
+});
+
 test('keeps port 8075 for an app_port that is no port', async (t) => {
   for (const port of ['70000', '34567 ; note']) {
     const { stderr } = spawnSync(KORVEL, ['--root', makeRoot(t, `app_port=${port}`)], {
