@@ -117,10 +117,21 @@ async function askPage(port, from, headers = '') {
   const socket = connect({ host: '127.0.0.1', port, localAddress: from });
   socket.on('error', () => {});
   socket.write(`GET / HTTP/1.1\r\nHost: test\r\n${headers}\r\n`);
-  const [data] = await Promise.race([once(socket, 'data'), once(socket, 'close').then(() => [''])]);
+  // A connection that is closed at once may also be reset.
+  const data = await new Promise((resolve) => {
+    socket.once('data', resolve);
+    socket.once('close', () => resolve(''));
+  });
   socket.destroy();
   return Number(String(data).match(/^HTTP\/1\.1 (\d+)/)?.[1] ?? 0);
 }
+
+// Resolves when the connection is made, or when it is closed first.
+const connected = (socket) =>
+  new Promise((resolve) => {
+    socket.once('connect', resolve);
+    socket.once('close', resolve);
+  });
 
 test('believes only the proxies that it is given, and bounds the connections of no proxy', async (t) => {
   const root = makeRoot(t);
@@ -131,7 +142,7 @@ test('believes only the proxies that it is given, and bounds the connections of 
   for (const from of ['127.0.0.1', '127.0.0.3']) {
     for (let i = 0; i < 3; i++) {
       const socket = connect({ host: '127.0.0.1', port, localAddress: from }).on('error', () => {});
-      await once(socket, 'connect');
+      await connected(socket);
       held.push(socket);
     }
   }
@@ -163,7 +174,7 @@ test('a full table of descriptors still serves a new address at once', async (t)
   for (let i = 0; i < 1300; i++) {
     const socket = connect({ host: '127.0.0.1', port, localAddress: '127.0.0.2' }).on('error', () => {});
     held.push(socket);
-    if (i % 100 === 99) await once(socket, 'connect');
+    if (i % 100 === 99) await connected(socket);
   }
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.equal(held.filter((socket) => !socket.destroyed).length, 1200);
