@@ -11,7 +11,8 @@ import { paint } from './rows/paint.js';
 import { warm } from './rows/warm.js';
 import { Shop } from './shop.js';
 
-// A row has a `title`, a `target` and `measure(shop)`, which gives {figure, met} or throws on a wrong answer.
+// A row has a `title`, a `target` and `measure(shop)`, which gives {figure, met} or throws on a wrong answer,
+// and may have `shop`, the options of its server.
 const ROWS = { open, tick, invoices, memory, crowd, hang, paint, warm, connections, flood: flooded, slow: slowReader };
 const LONGEST_ROW_S = 240;
 
@@ -28,7 +29,7 @@ async function giveUp(shop, reason) {
 
 // Every row has a fresh server, so that it gives the same figure when it runs alone.
 async function measure(row) {
-  const shop = new Shop();
+  const shop = new Shop(row.shop);
   try {
     const outcome = await Promise.race([
       shop.start().then(() => row.measure(shop)),

@@ -19,6 +19,12 @@ export class Shop {
   #database;
   #administrator = { user: 'bench', password: randomBytes(16).toString('hex') };
   #stops = [];
+  #descriptors;
+
+  // `descriptors` bounds the server's table of open files.
+  constructor({ descriptors } = {}) {
+    this.#descriptors = descriptors;
+  }
 
   async start() {
     this.bank = await startBank();
@@ -32,7 +38,7 @@ export class Shop {
     const { user, password } = this.#administrator;
     const administrator = { admin_user: user, admin_password_md5: createHash('md5').update(password).digest('hex') };
     const settings = { ...this.#secrets, ...database, ...administrator, gateway_url: this.bank.url };
-    this.korvel = await startKorvel({ root: this.#folder, port, settings });
+    this.korvel = await startKorvel({ root: this.#folder, port, settings, descriptors: this.#descriptors });
     this.atStop(() => this.korvel.stop('SIGKILL'));
   }
 

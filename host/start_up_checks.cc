@@ -16,6 +16,7 @@
 #include "platform/base/text.h"
 #include "platform/db/connection_string.h"
 #include "platform/server/admin_password.h"
+#include "platform/server/client_address.h"
 #include "platform/server/program.h"
 
 namespace korvel {
@@ -67,6 +68,7 @@ constexpr SettingCheck kSettingChecks[] = {
     {"max_sessions", PositiveNumberProblem, "The default, 20000, is used.", Shown::kWhole},
     {"max_new_sessions_per_address", PositiveNumberProblem, "The default, 1000, is used.", Shown::kWhole},
     {"max_connections_per_address", PositiveNumberProblem, "The default, 1000, is used.", Shown::kWhole},
+    {"proxy_addresses", ProxyAddresses::Problem, "The proxies are 127.0.0.1 and ::1.", Shown::kWhole},
     {"response_timeout_s", PositiveNumberProblem, "The default, 120 seconds, is used.", Shown::kWhole},
     {"gateway_timeout_ms", PositiveNumberProblem, "The default, 10000, is used.", Shown::kWhole},
     {"app_port", PortProblem, "Port 8075 is used.", Shown::kWhole, false, kApp},

@@ -69,12 +69,16 @@ export function installKorvel(root, port) {
 }
 
 // `settings` are keys of section [Deployment]; those of the caller's own environment do not get through.
-export function startKorvel({ root, port, settings, ...options }) {
+// `descriptors`, when given, is the most open files that the process may have.
+export function startKorvel({ root, port, settings, descriptors, ...options }) {
   const inherited = Object.entries(process.env).filter(([name]) => !name.startsWith('KORVEL_'));
   const own = Object.entries(settings).map(([key, value]) => [`KORVEL_${key.toUpperCase()}`, String(value)]);
   // Without a locale, as a service may be started.
   const env = { ...Object.fromEntries([...inherited, ...own]), no_proxy: 'localhost,127.0.0.1', LC_ALL: 'C' };
-  return startServer(join(root, 'korvel'), ['--root', root], { port, env, ...options });
+  const program = [join(root, 'korvel'), '--root', root];
+  // prlimit runs the program in its own place, so that the process is the server's.
+  if (descriptors) program.unshift('prlimit', `--nofile=${descriptors}:${descriptors}`);
+  return startServer(program[0], program.slice(1), { port, env, ...options });
 }
 
 export function readLog(root) {

@@ -31,26 +31,34 @@ async function idleConnections(port, from, count) {
 
 const TRIED_FROM_ONE = 1500;
 const OTHER_ADDRESSES = 9;
+// The server keeps room for 2,304 other files beside its connections.
+const DESCRIPTORS = 8000;
+const CONNECTIONS_IN_ALL = DESCRIPTORS - 2304;
+// A new address is served at once.
+const CARD_MS = 500;
 
 export const connections = {
   title: 'Idle connections held',
-  target: `${CONNECTIONS_PER_ADDRESS} from one address, as many from others`,
+  target: `${CONNECTIONS_PER_ADDRESS} from one address; all the server holds, and then a card for another at once`,
+  shop: { descriptors: DESCRIPTORS },
   async measure(shop) {
     const port = portOf(shop);
     const fromOne = await idleConnections(port, ONE, TRIED_FROM_ONE);
+    const heldFromOne = fromOne.length;
     const fromOthers = [];
     for (let index = 1; index <= OTHER_ADDRESSES; index++) {
       fromOthers.push(...(await idleConnections(port, `127.0.2.${index}`, CONNECTIONS_PER_ADDRESS)));
     }
+    await sleep(1000);
+    const held = [...fromOne, ...fromOthers].filter((socket) => !socket.destroyed).length;
     const start = performance.now();
     (await Visitor.openCard(shop.link, { from: ANOTHER })).hangUp();
     const cardMs = performance.now() - start;
     for (const socket of [...fromOne, ...fromOthers]) socket.destroy();
     return {
-      figure: `${fromOne.length} of ${TRIED_FROM_ONE} from one address, ${fromOthers.length} from ` +
-        `${OTHER_ADDRESSES} others; then a card in ${cardMs.toFixed(0)} ms`,
-      met: fromOne.length === CONNECTIONS_PER_ADDRESS &&
-        fromOthers.length === OTHER_ADDRESSES * CONNECTIONS_PER_ADDRESS,
+      figure: `${heldFromOne} of ${TRIED_FROM_ONE} from one address; with ${OTHER_ADDRESSES} others, ` +
+        `${held} of ${CONNECTIONS_IN_ALL} in all; then a card in ${cardMs.toFixed(0)} ms`,
+      met: heldFromOne === CONNECTIONS_PER_ADDRESS && held === CONNECTIONS_IN_ALL && cardMs < CARD_MS,
     };
   },
 };

@@ -7,6 +7,7 @@
 #include "platform/base/escape.h"
 #include "platform/base/heap.h"
 #include "platform/base/log.h"
+#include "platform/server/client_address.h"
 #include "platform/server/server_module.h"
 
 namespace korvel {
@@ -127,7 +128,8 @@ HttpResponse ControlPanel::LogIn(const HttpRequest& request) {
   const std::optional<TUniStrings> fields = ParametersOf(request);
   if (!fields) return ErrorResponse(413);
 
-  const LoginThrottle::Attempt attempt = throttle_.Begin(request.peer_host, LoginThrottle::Clock::now());
+  const std::string address = AddressKey(request.peer_host);
+  const LoginThrottle::Attempt attempt = throttle_.Begin(address, LoginThrottle::Clock::now());
   if (attempt.wait != 0s) {
     HttpResponse response =
         LoginPage(429, fmt::format("Too many wrong logins. Try again in {} s.", attempt.wait.count()));
@@ -140,7 +142,7 @@ HttpResponse ControlPanel::LogIn(const HttpRequest& request) {
       fields->Value("user"), fields->Value("password"), valid, attempt.number);
   Log(fmt::format("Control panel: {} login from {}", valid ? "valid" : "wrong", request.peer_host));
   if (!valid) return LoginPage(403, "Wrong user name or password.");
-  throttle_.Succeeded(request.peer_host);
+  throttle_.Succeeded(address);
   return SessionsPage(sessions_.Summaries());
 }
 

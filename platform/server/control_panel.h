@@ -13,8 +13,8 @@
 namespace korvel {
 
 // After a few wrong logins an address has to wait before each further one, twice as long each time. The
-// address is the connection's own: the panel is not to be reached through a proxy, and what a client says of
-// itself would let each guess come from another.
+// address is the connection's own, keyed as every bound keys it: the panel is not to be reached through a
+// proxy, and what a client says of itself would let each guess come from another.
 class LoginThrottle {
  public:
   using Clock = std::chrono::steady_clock;

@@ -11,7 +11,7 @@
 #include <boost/asio/write.hpp>
 #include <ctime>
 
-#include "platform/server/address_quota.h"
+#include "platform/server/connection_table.h"
 #include "platform/server/connection_watch.h"
 #include "platform/server/request_parser.h"
 
@@ -25,9 +25,10 @@ using TlsSocket = asio::ssl::stream<TcpSocket>;
 // What all connections of a server share.
 struct ConnectionContext {
   HttpLimits limits;
+  ProxyAddresses proxies;
   RequestHandler handler;
   ConnectionWatch watch = {};
-  AddressQuota connections{limits.connections_per_address};
+  ConnectionTable connections{{limits.connections_per_address, limits.connections}};
 };
 
 // The value of the Date header.
@@ -57,14 +58,13 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     Error error;
     socket().set_option(asio::ip::tcp::no_delay(true), error);
     socket().non_blocking(true, error);
-    asio::ip::address peer = socket().remote_endpoint(error).address();
+    const asio::ip::address peer = socket().remote_endpoint(error).address();
     if (error) return;
-    if (peer.is_v6() && peer.to_v6().is_v4_mapped())
-      peer = make_address_v4(asio::ip::v4_mapped, peer.to_v6());
-    peer_ = peer.to_string();
-    peer_is_local_ = peer.is_loopback();
-    share_ = context_.connections.Take(peer_);
-    if (!share_) return;
+    peer_ = NormalAddress(peer.to_string()).value_or(peer.to_string());
+    // A proxy bounds its clients itself, by the addresses that it reports.
+    peer_is_proxy_ = context_.proxies.Includes(peer_);
+    seat_ = context_.connections.Take(AddressKey(peer_), socket().native_handle(), !peer_is_proxy_);
+    if (!seat_) return;
 
     watch_.ExpireIn(context_.limits.transfer);
     if constexpr (kSecure) {
@@ -113,6 +113,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     if (!parser_) {
       parser_.emplace(context_.limits);
       watch_.ExpireIn(context_.limits.transfer);
+      seat_->set_idle(false);
     }
     if (const int refusal = parser_->Consume(input_)) return Refuse(refusal);
     if (parser_->is_done()) return Handle();
@@ -133,7 +134,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   }
 
   void Handle() {
-    HttpRequest request = parser_->TakeRequest(peer_, peer_is_local_);
+    HttpRequest request = parser_->TakeRequest(peer_, peer_is_proxy_);
     keep_alive_ = parser_->KeepAlive();
     http_1_0_ = parser_->http_1_0();
     head_only_ = request.method == "HEAD";
@@ -190,6 +191,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     if (!keep_alive_) return Close();
 
     watch_.ExpireIn(context_.limits.idle);
+    seat_->set_idle(true);
     if (input_.size() > 0) {
       return asio::post(socket().get_executor(), [self = this->shared_from_this()] { self->Parse(); });
     }
@@ -224,8 +226,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   Stream stream_;
   ConnectionWatch::Entry watch_;
   std::string peer_;
-  bool peer_is_local_ = false;
-  std::optional<AddressQuota::Share> share_;
+  bool peer_is_proxy_ = false;
+  std::unique_ptr<ConnectionTable::Seat> seat_;
 
   boost::beast::flat_buffer input_;
   std::optional<RequestParser> parser_;

@@ -47,6 +47,24 @@ size_t IoThreadCount(const ListenOptions& options) {
   return options.tls ? std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u) : 1;
 }
 
+// Logs a failure that may recur many times a second at most once a minute, with how often it came.
+class RepeatedFailure {
+ public:
+  void Report(const std::string& line) {
+    ++count_;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < quiet_until_) return;
+    Log(count_ == 1 ? line : fmt::format("{} ({} times since it was last logged)", line, count_));
+    count_ = 0;
+    quiet_until_ = now + kQuiet;
+  }
+
+ private:
+  static constexpr std::chrono::seconds kQuiet{60};
+  std::chrono::steady_clock::time_point quiet_until_ = {};
+  size_t count_ = 0;
+};
+
 // One thread with an event loop of its own, so that I/O threads never contend.
 class IoThread {
  public:
@@ -80,7 +98,7 @@ class IoThread {
 class HttpServer::Listener {
  public:
   Listener(const ListenOptions& options, RequestHandler handler)
-      : context_{options.limits, std::move(handler)},
+      : context_{options.limits, options.proxies, std::move(handler)},
         threads_(IoThreadCount(options)),
         acceptor_(threads_.front().loop()),
         pause_(threads_.front().loop()) {
@@ -138,7 +156,7 @@ class HttpServer::Listener {
 
   // Most likely the process is out of descriptors, and trying again at once would only spin.
   void PauseAccepting(boost::system::error_code error) {
-    Log(fmt::format("Cannot accept a connection: {}", error.message()));
+    accept_failures_.Report(fmt::format("Cannot accept a connection: {}", error.message()));
     pause_.expires_after(kAcceptPause);
     pause_.async_wait([this](boost::system::error_code) { Accept(); });
   }
@@ -149,6 +167,7 @@ class HttpServer::Listener {
   tcp::acceptor acceptor_;
   asio::steady_timer pause_;
   std::promise<void> accepting_ended_;
+  RepeatedFailure accept_failures_;
   size_t accepted_ = 0;
   int port_ = 0;
 };

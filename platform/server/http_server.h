@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/server/client_address.h"
 #include "platform/server/http_message.h"
 
 namespace korvel {
@@ -21,8 +22,10 @@ struct HttpLimits {
   std::chrono::milliseconds response = std::chrono::minutes(2);
   // Between requests. Longer than proxies keep an idle connection, so that they are the ones to close it.
   std::chrono::milliseconds idle = std::chrono::seconds(75);
-  // Open connections from one address. Those beyond it are closed at once.
+  // Open connections from one address other than a proxy's. Those beyond it are closed at once.
   size_t connections_per_address = 1000;
+  // Open connections in all. Beyond it the address that holds the most closes its longest idle one.
+  size_t connections = 10000;
 };
 
 // Paths of PEM files. The root certificate is optional and completes the chain.
@@ -38,6 +41,7 @@ struct ListenOptions {
   int port = 0;
   std::optional<TlsFiles> tls = {};
   HttpLimits limits = {};
+  ProxyAddresses proxies = {};
 };
 
 // Runs on an I/O thread, so it must not wait.

@@ -29,6 +29,17 @@ void RaiseFileLimit() {
   }
 }
 
+// Beside the connections the process needs descriptors for the database, the served files, the log, and a
+// call to the bank from each handler thread. A table too small for that room still gets half for connections.
+size_t ConnectionsWithinDescriptors(size_t most_threads) {
+  constexpr size_t kOwnFiles = 256;
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const size_t all = limit.rlim_cur == RLIM_INFINITY ? 1 << 20 : limit.rlim_cur;
+  const size_t room = most_threads + kOwnFiles;
+  return all > 2 * room ? all - room : all / 2;
+}
+
 void TuneAllocator() {
 #ifdef __GLIBC__
   // Else a thread's heap grows page by page, with a system call for each, and gives back at once what the
@@ -70,6 +81,11 @@ WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
       "max_new_sessions_per_address", static_cast<int>(options.sessions.most_unbooted_per_address));
   options.http.limits.connections_per_address = PositiveStartUpSetting(
       "max_connections_per_address", static_cast<int>(options.http.limits.connections_per_address));
+  options.http.limits.connections = ConnectionsWithinDescriptors(options.sessions.most_threads);
+  if (const std::string proxies = StartUpSetting("proxy_addresses");
+      !proxies.empty() && ProxyAddresses::Problem(proxies).empty()) {
+    options.http.proxies = ProxyAddresses(proxies);
+  }
   const auto response = std::chrono::duration_cast<std::chrono::seconds>(options.http.limits.response);
   options.http.limits.response =
       std::chrono::seconds(PositiveStartUpSetting("response_timeout_s", static_cast<int>(response.count())));

@@ -1,11 +1,11 @@
 // Part of http_server.cc, the one file of the server that compiles Beast. A fuzzer includes it too.
 #pragma once
 
-#include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/error.hpp>
 
+#include "platform/server/client_address.h"
 #include "platform/server/http_server.h"
 
 namespace korvel {
@@ -44,9 +44,9 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     return is_header_done() && !http_1_0() && std::exchange(expects_continue_, false);
   }
 
-  // Only a proxy on this machine is believed about who the client is.
-  HttpRequest TakeRequest(const std::string& peer, bool peer_is_local) {
-    request_.remote_host = peer_is_local ? ForwardedAddress().value_or(peer) : peer;
+  // Only a proxy is believed about who the client is.
+  HttpRequest TakeRequest(const std::string& peer, bool peer_is_proxy) {
+    request_.remote_host = peer_is_proxy ? ForwardedAddress().value_or(peer) : peer;
     request_.peer_host = peer;
     return std::move(request_);
   }
@@ -85,17 +85,30 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     return Contains(Before(line, "\r\n"), "\"");
   }
 
-  // One put(), and the limit on the line that it has read or waits to finish.
+  // One put(), then the limit on the line that it has read or waits to finish.
   void Step(boost::beast::flat_buffer& input, Error& error) {
-    const bool in_header = !is_header_done(), at_chunk_line = AtChunkLine();
+    const LinePart part = PartBeingRead();
     const size_t used = put(input.data(), error);
     input.consume(used);
-    if (in_header) header_bytes_ += used;
-    // What is left after `need_more` is the start of the same line, which will be longer still.
+    if (part == LinePart::kHeader) header_bytes_ += used;
+    if (LineIsTooLong(part, used, input.size(), error)) error = boost::beast::http::error::header_limit;
+  }
+
+  enum class LinePart { kHeader, kChunkLine, kBody };
+  LinePart PartBeingRead() const {
+    if (!is_header_done()) return LinePart::kHeader;
+    return AtChunkLine() ? LinePart::kChunkLine : LinePart::kBody;
+  }
+
+  // A line that is not finished yet is too long already at the limit, since it will be longer still. What is
+  // left after `need_more` is the start of that same line.
+  bool LineIsTooLong(LinePart part, size_t used, size_t left, Error error) const {
     const bool unfinished = error == boost::beast::http::error::need_more;
-    const size_t pending = unfinished ? input.size() : 0;
-    const size_t line = in_header ? header_bytes_ + pending : at_chunk_line ? used + pending : 0;
-    if (line + unfinished > line_limit_) error = boost::beast::http::error::header_limit;
+    const size_t pending = unfinished ? left : 0;
+    size_t line = 0;
+    if (part == LinePart::kHeader) line = header_bytes_ + pending;
+    if (part == LinePart::kChunkLine) line = used + pending;
+    return unfinished ? line >= line_limit_ : line > line_limit_;
   }
 
   static int RefusalFor(Error error) {
@@ -113,10 +126,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
     const std::string address(
         real_ip_.empty() ? Trim(std::string_view(forwarded_for_).substr(forwarded_for_.rfind(',') + 1))
                          : real_ip_);
-    if (address.empty()) return std::nullopt;
-    Error error;
-    const auto parsed = boost::asio::ip::make_address(address, error);
-    return error ? std::nullopt : std::optional(parsed.to_string());
+    return NormalAddress(address);
   }
 
   // A target may be a whole URL, of which the host means nothing here.

@@ -7,6 +7,7 @@
 #include "platform/base/digest.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
+#include "platform/server/client_address.h"
 #include "platform/server/server_module.h"
 
 namespace korvel {
@@ -37,7 +38,7 @@ void SessionStore::Open(SessionRequest request, Greeting greeting, Responder res
   const auto session = std::make_shared<HostedSession>(workers_, [this, id] { MarkOver(id); });
 
   std::unique_lock lock(mutex_);
-  if (closed_ || !MakeRoom(request.remote_host)) {
+  if (closed_ || !MakeRoom(AddressKey(request.remote_host))) {
     lock.unlock();
     return respond(ErrorResponse(503));
   }
@@ -64,14 +65,14 @@ void SessionStore::Deliver(EventMessage message, Asker asker) {
     lock.unlock();
     return asker.respond(ErrorResponse(status));
   }
-  const Queue::iterator entry = found->second;
+  const Place entry = found->second;
   if (message.IsPageEvent("close")) {
     Remove(entry, Ending::kBrowserClosed);
     lock.unlock();
     return asker.respond(StoredReply({"{}", {}}).Response(false));
   }
   const bool boots = entry->stage == Stage::kUnbooted && message.IsPageEvent("boot");
-  if (boots || entry->stage == Stage::kBooted) Heard(entry, Stage::kBooted);
+  if (boots || entry->stage == Stage::kBooted) queues_.Heard(entry, Stage::kBooted);
   const std::shared_ptr<HostedSession> session = entry->session;
   lock.unlock();
   session->Deliver(std::move(message), std::move(asker));
@@ -80,10 +81,14 @@ void SessionStore::Deliver(EventMessage message, Asker asker) {
 void SessionStore::EndSilentSessions() {
   const Clock::time_point now = Clock::now();
   const std::lock_guard lock(mutex_);
-  for (auto entry = unbooted_.begin(); entry != unbooted_.end() && now - entry->last_heard > limits_.boot;) {
-    entry = Remove(entry, Ending::kBrowserClosed);
+  for (const Stage stage : {Stage::kUnbooted, Stage::kOver}) {
+    for (auto entry = queues_.begin(stage);
+         entry != queues_.end(stage) && now - entry->last_heard > limits_.boot;) {
+      entry = Remove(entry, Ending::kBrowserClosed);
+    }
   }
-  for (auto entry = booted_.begin(); entry != booted_.end() && now - entry->last_heard > limits_.timeout;) {
+  for (auto entry = queues_.begin(Stage::kBooted);
+       entry != queues_.end(Stage::kBooted) && now - entry->last_heard > limits_.timeout;) {
     entry = entry->session->ExtensionIsOver(now) ? Remove(entry, Ending::kBrowserClosed) : std::next(entry);
   }
 }
@@ -91,8 +96,8 @@ void SessionStore::EndSilentSessions() {
 void SessionStore::Close() {
   std::unique_lock lock(mutex_);
   closed_ = true;
-  for (Queue* queue : {&unbooted_, &booted_}) {
-    while (!queue->empty()) Remove(queue->begin(), Ending::kByServer);
+  for (const Stage stage : {Stage::kUnbooted, Stage::kBooted, Stage::kOver}) {
+    while (queues_.begin(stage) != queues_.end(stage)) Remove(queues_.begin(stage), Ending::kByServer);
   }
   lock.unlock();
   workers_.pool.Drain();
@@ -115,30 +120,17 @@ std::vector<SessionSummary> SessionStore::Summaries() const {
 
 void SessionStore::MarkOver(const std::string& id) {
   const std::lock_guard lock(mutex_);
-  if (const auto found = by_id_.find(id); found != by_id_.end()) Heard(found->second, Stage::kOver);
+  if (const auto found = by_id_.find(id); found != by_id_.end()) queues_.Heard(found->second, Stage::kOver);
 }
 
-void SessionStore::Add(std::string id, std::shared_ptr<HostedSession> session,
-                       const SessionRequest& request) {
-  const auto entry =
-      unbooted_.insert(unbooted_.end(), {std::move(id), std::move(session), SummaryOf(request)});
+SessionStore::Place SessionStore::Add(std::string id, std::shared_ptr<HostedSession> session,
+                                      const SessionRequest& request) {
+  const Place entry = queues_.Add({.id = std::move(id),
+                                   .session = std::move(session),
+                                   .summary = SummaryOf(request),
+                                   .address = AddressKey(request.remote_host)});
   by_id_.emplace(entry->id, entry);
-  AddressQueue& own = by_address_[request.remote_host].unbooted;
-  entry->in_address = own.insert(own.end(), entry);
-}
-
-void SessionStore::Heard(Queue::iterator entry, Stage stage) {
-  MoveInAddress(entry, stage);
-  QueueOf(stage).splice(QueueOf(stage).end(), QueueOf(entry->stage), entry);
-  entry->stage = stage;
-  entry->last_heard = Clock::now();
-}
-
-void SessionStore::MoveInAddress(Queue::iterator entry, Stage stage) {
-  if (entry->stage == Stage::kOver) return;
-  if (stage == Stage::kOver) return LeaveAddress(entry);
-  AddressSessions& own = by_address_.find(entry->summary.remote_host)->second;
-  own.Of(stage).splice(own.Of(stage).end(), own.Of(entry->stage), entry->in_address);
+  return entry;
 }
 
 bool SessionStore::MakeRoom(const std::string& address) {
@@ -147,49 +139,29 @@ bool SessionStore::MakeRoom(const std::string& address) {
 
 // An address that has more pages loading than it may have makes room itself, and so never makes another's.
 bool SessionStore::MakeRoomForAddress(const std::string& address) {
-  const auto own = by_address_.find(address);
-  if (own == by_address_.end() || own->second.unbooted.size() < limits_.most_unbooted_per_address)
-    return true;
-  return RemoveFirstIdle(own->second.unbooted);
+  if (queues_.UnbootedAt(address) < limits_.most_unbooted_per_address) return true;
+  return RemoveIf(queues_.FirstIdle(address, {Stage::kUnbooted}));
 }
 
-// A full store takes room from the newcomer's own address first, so that an address which boots its pages
-// still cannot push out another's.
+// Sessions that are over go first. Then the address that holds the most gives up a page that has not booted,
+// else the one silent longest; so one that opens many pages pushes out its own, and never another's payer.
 bool SessionStore::MakeRoomInStore(const std::string& address) {
   if (by_id_.size() < limits_.most_sessions) return true;
-  if (const auto own = by_address_.find(address); own != by_address_.end()) {
-    // A removal may take the address's record with it, so the loop ends there.
-    for (AddressQueue* queue : {&own->second.unbooted, &own->second.booted}) {
-      if (RemoveFirstIdle(*queue)) return true;
-    }
-  }
-  for (Queue* queue : {&unbooted_, &booted_}) {
-    const auto idle = std::ranges::find_if(*queue, [](const Entry& entry) { return entry.session->Idle(); });
-    if (idle == queue->end()) continue;
-    Remove(idle, Ending::kByServer);
-    return true;
-  }
-  return false;
+  if (RemoveIf(queues_.FirstIdleOver())) return true;
+  return queues_.counts().MakeRoom(address, [this](const std::string& crowded) {
+    return RemoveIf(queues_.FirstIdle(crowded, {Stage::kUnbooted, Stage::kBooted}));
+  });
 }
 
-bool SessionStore::RemoveFirstIdle(AddressQueue& queue) {
-  const auto idle = std::ranges::find_if(queue, [](Queue::iterator entry) { return entry->session->Idle(); });
-  if (idle == queue.end()) return false;
-  Remove(*idle, Ending::kByServer);
-  return true;
+bool SessionStore::RemoveIf(std::optional<Place> entry) {
+  if (entry) Remove(*entry, Ending::kByServer);
+  return entry.has_value();
 }
 
-SessionStore::Queue::iterator SessionStore::Remove(Queue::iterator entry, Ending ending) {
+SessionStore::Place SessionStore::Remove(Place entry, Ending ending) {
   entry->session->End(ending);
   by_id_.erase(entry->id);
-  if (entry->stage != Stage::kOver) LeaveAddress(entry);
-  return QueueOf(entry->stage).erase(entry);
-}
-
-void SessionStore::LeaveAddress(Queue::iterator entry) {
-  const auto own = by_address_.find(entry->summary.remote_host);
-  own->second.Of(entry->stage).erase(entry->in_address);
-  if (own->second.unbooted.empty() && own->second.booted.empty()) by_address_.erase(own);
+  return queues_.Erase(entry);
 }
 
 }  // namespace korvel

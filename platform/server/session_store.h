@@ -2,18 +2,20 @@
 #pragma once
 
 #include <chrono>
-#include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/server/hosted_session.h"
+#include "platform/server/session_queues.h"
 
 namespace korvel {
 
 struct SessionLimits {
+  // Beyond it the address that holds the most sessions gives up one.
   size_t most_sessions = 20000;
   // Pages not yet booted from one address. Beyond it the address's own oldest makes room, so that a flood
   // from one address never pushes out the pages of another.
@@ -23,16 +25,6 @@ struct SessionLimits {
   std::chrono::milliseconds boot = std::chrono::minutes(2);
   // The silence after which the main module is asked for an extension. An open page speaks twice as often.
   std::chrono::milliseconds timeout = std::chrono::minutes(10);
-};
-
-// What an administrator may see of a session.
-struct SessionSummary {
-  uint64_t number = 0;
-  std::string remote_host;
-  std::string browser;
-  TDateTime started;
-  std::chrono::seconds silent{};
-  bool booted = false;
 };
 
 class SessionStore {
@@ -57,54 +49,25 @@ class SessionStore {
   std::vector<SessionSummary> Summaries() const;
 
  private:
-  using Clock = HostedSession::Clock;
-  enum class Stage { kUnbooted, kBooted, kOver };
-
-  struct Entry;
-  // The one that has been silent longest comes first.
-  using Queue = std::list<Entry>;
-  using AddressQueue = std::list<Queue::iterator>;
-
-  struct Entry {
-    std::string id;
-    std::shared_ptr<HostedSession> session;
-    SessionSummary summary;
-    Stage stage = Stage::kUnbooted;
-    Clock::time_point last_heard = Clock::now();
-    // Until it is over.
-    AddressQueue::iterator in_address = {};
-  };
-
-  // The sessions of one address that are not over, in the same order as in the store's queues.
-  struct AddressSessions {
-    AddressQueue unbooted;
-    AddressQueue booted;
-
-    AddressQueue& Of(Stage stage) { return stage == Stage::kBooted ? booted : unbooted; }
-  };
+  using Clock = SessionQueues::Clock;
+  using Stage = SessionQueues::Stage;
+  using Place = SessionQueues::Place;
 
   void MarkOver(const std::string& id);
 
-  Queue& QueueOf(Stage stage) { return stage == Stage::kBooted ? booted_ : unbooted_; }
-  void Add(std::string id, std::shared_ptr<HostedSession> session, const SessionRequest& request);
-  void Heard(Queue::iterator entry, Stage stage);
-  void MoveInAddress(Queue::iterator entry, Stage stage);
+  Place Add(std::string id, std::shared_ptr<HostedSession> session, const SessionRequest& request);
   bool MakeRoom(const std::string& address);
   bool MakeRoomForAddress(const std::string& address);
   bool MakeRoomInStore(const std::string& address);
-  bool RemoveFirstIdle(AddressQueue& queue);
-  Queue::iterator Remove(Queue::iterator entry, HostedSession::Ending ending);
-  void LeaveAddress(Queue::iterator entry);
+  bool RemoveIf(std::optional<Place> entry);
+  Place Remove(Place entry, HostedSession::Ending ending);
 
   const SessionLimits limits_;
   SessionWorkers workers_;
 
   mutable std::mutex mutex_;
-  // Sessions that are over wait among the unbooted, in case their last reply was lost and is asked for again.
-  Queue unbooted_;
-  Queue booted_;
-  std::unordered_map<std::string_view, Queue::iterator> by_id_;
-  std::unordered_map<std::string, AddressSessions> by_address_;
+  SessionQueues queues_;
+  std::unordered_map<std::string_view, Place> by_id_;
   uint64_t last_number_ = 0;
   bool closed_ = false;
 };

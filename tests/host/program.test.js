@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
+import { connect } from 'node:net';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
 import { tmpdir } from 'node:os';
@@ -157,6 +158,81 @@ test('names a theme value that cannot be used to the output as well as the log',
   const line = /theme_active\.ini: \[Colors\] bg_color=teal-ish is no colour: \$00EAEAEA is used instead\n/;
   assert.match(complaints, line);
   assert.match(readLog(root), line);
+});
+
+// The status of the answer to `GET /`, or 0 when the server closes the connection instead.
+async function askPage(port, from, headers = '') {
+  const socket = connect({ host: '127.0.0.1', port, localAddress: from });
+  socket.on('error', () => {});
+  socket.write(`GET / HTTP/1.1\r\nHost: test\r\n${headers}\r\n`);
+  // A connection that is closed at once may also be reset.
+  const data = await new Promise((resolve) => {
+    socket.once('data', resolve);
+    socket.once('close', () => resolve(''));
+  });
+  socket.destroy();
+  return Number(String(data).match(/^HTTP\/1\.1 (\d+)/)?.[1] ?? 0);
+}
+
+// Resolves when the connection is made, or when it is closed first.
+const connected = (socket) =>
+  new Promise((resolve) => {
+    socket.once('connect', resolve);
+    socket.once('close', resolve);
+  });
+
+test('believes only the proxies that it is given, and bounds the connections of no proxy', async (t) => {
+  const root = makeRoot(t);
+  const env = { KORVEL_PROXY_ADDRESSES: '127.0.0.3', KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '2' };
+  const { url, stop } = await start(t, root, env);
+  const port = Number(new URL(url).port);
+  const held = [];
+  for (const from of ['127.0.0.1', '127.0.0.3']) {
+    for (let i = 0; i < 3; i++) {
+      const socket = connect({ host: '127.0.0.1', port, localAddress: from }).on('error', () => {});
+      await connected(socket);
+      held.push(socket);
+    }
+  }
+  t.after(() => held.forEach((socket) => socket.destroy()));
+  assert.equal(await askPage(port, '127.0.0.1', 'X-Real-IP: 198.51.100.9\r\n'), 0);
+  assert.equal(await askPage(port, '127.0.0.3', 'X-Real-IP: ::ffff:192.0.2.7\r\n'), 200);
+
+  held.splice(0).forEach((socket) => socket.destroy());
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  assert.equal(await askPage(port, '127.0.0.1', 'X-Real-IP: 198.51.100.9\r\n'), 200);
+  assert.equal((await stop()).code, 0);
+  const log = readLog(root);
+  assert.match(log, /\[1 192\.0\.2\.7\]/);
+  assert.match(log, /\[2 127\.0\.0\.1\]/);
+  assert.doesNotMatch(log, /198\.51\.100\.9/);
+});
+
+test('a full table of descriptors still serves a new address at once', async (t) => {
+  const root = makeRoot(t);
+  // Too small a table for the usual room beside the connections: half of it is theirs.
+  const child = spawn('prlimit', ['--nofile=2400:2400', KORVEL, '--root', root], {
+    env: { KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '5000' },
+  });
+  t.after(() => child.kill('SIGKILL'));
+  const [line] = await once(child.stdout, 'data');
+  const port = Number(String(line).match(/:(\d+)\//)[1]);
+  const held = [];
+  t.after(() => held.forEach((socket) => socket.destroy()));
+  for (let i = 0; i < 1300; i++) {
+    const socket = connect({ host: '127.0.0.1', port, localAddress: '127.0.0.2' }).on('error', () => {});
+    held.push(socket);
+    if (i % 100 === 99) await connected(socket);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(held.filter((socket) => !socket.destroyed).length, 1200);
+
+  const start = performance.now();
+  assert.equal(await askPage(port, '127.0.0.3'), 200);
+  assert.ok(performance.now() - start < 1000);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal(held.filter((socket) => !socket.destroyed).length, 1199);
+  assert.doesNotMatch(readLog(root), /Cannot accept/);
 });
 
 test('keeps port 8075 for an app_port that is no port', async (t) => {

@@ -82,6 +82,8 @@ TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
       {"listen=localhost",
        "it is no IP address, such as 127.0.0.1, 0.0.0.0 or ::. The server listens on 127.0.0.1."},
       {"max_sessions=0", "max_sessions=0 in section [Deployment]"},
+      {"proxy_addresses=10.0.0.5 localhost",
+       "localhost is no IP address, such as 127.0.0.1 or ::1. The proxies"},
       {"gateway_timeout_ms=ten", "The default, 10000, is used."},
       {"admin_password_md5=5F4DCC3B5AA765D61D8327DEB882CF99  -", "admin_password_md5 (35 characters) in"},
   };

@@ -1,5 +1,6 @@
 #include <openssl/prov_ssl.h>
 
+#include <deque>
 #include <random>
 
 #include "platform/base/digest.h"
@@ -180,28 +181,68 @@ TEST_F(Http, GivesAWholeResponseADeadlineHoweverSteadilyItIsRead) {
   EXPECT_LT(received.size(), size);
 }
 
-TEST_F(Http, ClosesAnAddresssConnectionsBeyondItsShare) {
+TEST_F(Http, ClosesAnAddresssConnectionsBeyondItsShareButNotAProxys) {
   options.http.limits.connections_per_address = 2;
   root.Write("files/a.txt", "first");
-  std::optional<TestConnection> first(std::in_place, port());
-  TestConnection second(port()), third(port()), elsewhere(port(), "127.0.0.2");
+  std::optional<TestConnection> first(std::in_place, port(), "127.0.0.2");
+  TestConnection second(port(), "127.0.0.2"), third(port(), "127.0.0.2"), elsewhere(port(), "127.0.0.3");
   EXPECT_EQ(third.Ask("GET", "/files/a.txt").status, 0);
-  for (TestConnection* kept : {&*first, &second, &elsewhere})
+  std::deque<TestConnection> proxy;
+  for (int i = 0; i < 4; ++i) proxy.emplace_back(port());
+  for (TestConnection* kept : {&*first, &second, &elsewhere, &proxy[0], &proxy[3]})
     EXPECT_EQ(kept->Ask("GET", "/files/a.txt").status, 200);
 
   first.reset();
-  EXPECT_TRUE(Eventually([this] { return TestConnection(port()).Ask("GET", "/files/a.txt").status == 200; }));
+  EXPECT_TRUE(Eventually(
+      [this] { return TestConnection(port(), "127.0.0.2").Ask("GET", "/files/a.txt").status == 200; }));
 }
 
-TEST_F(Http, TakesTheClientsAddressFromALocalProxy) {
+// Beyond the bound the longest idle connection of the address that holds the most makes room, never a busy
+// one, and never one of an address that holds no more than the newcomer's.
+TEST_F(Http, AFullTableClosesTheLongestIdleOfTheAddressThatHoldsTheMost) {
+  options.http.limits.connections = 4;
+  root.Write("files/a.txt", "first");
+  TestConnection oldest(port(), "127.0.0.2"), busy(port(), "127.0.0.2"), newest(port(), "127.0.0.2");
+  TestConnection other(port(), "127.0.0.3");
+  busy.SendRaw("POST /files/a.txt HTTP/1.1\r\nHost: test\r\nContent-Length: 9\r\n\r\npart");
+  for (TestConnection* idle : {&newest, &other}) EXPECT_EQ(idle->Ask("GET", "/files/a.txt").status, 200);
+
+  TestConnection newcomer(port(), "127.0.0.4");
+  EXPECT_EQ(newcomer.Ask("GET", "/files/a.txt").status, 200);
+  EXPECT_EQ(oldest.Ask("GET", "/files/a.txt").status, 0);
+  TestConnection second_newcomer(port(), "127.0.0.5");
+  EXPECT_EQ(second_newcomer.Ask("GET", "/files/a.txt").status, 200);
+  EXPECT_EQ(newest.Ask("GET", "/files/a.txt").status, 0);
+  for (TestConnection* kept : {&other, &newcomer}) EXPECT_EQ(kept->Ask("GET", "/files/a.txt").status, 200);
+  busy.SendRaw("12345");
+  EXPECT_EQ(busy.Receive().status, 405);
+
+  // Now each address holds one, and a newcomer at one of them takes the room of its own.
+  TestConnection own_newcomer(port(), "127.0.0.3");
+  EXPECT_EQ(own_newcomer.Ask("GET", "/files/a.txt").status, 200);
+  EXPECT_EQ(other.Ask("GET", "/files/a.txt").status, 0);
+}
+
+TEST_F(Http, BelievesOnlyAProxyAboutTheClientsAddress) {
   probe.on_create = [] { throw std::runtime_error(UniSession().remote_host()); };
+  const auto from = [this](std::string_view peer, std::string_view headers) {
+    return TestConnection(port(), peer).Ask("GET", "/", headers).body;
+  };
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"", "127.0.0.1"},
       {"X-Real-IP: 2001:db8::1\r\nX-Forwarded-For: 10.0.0.1\r\n", "2001:db8::1"},
       {"x-forwarded-for: 10.0.0.1, 192.0.2.7\r\n", "192.0.2.7"},
+      {"X-Real-IP: ::ffff:10.9.9.9\r\n", "10.9.9.9"},
+      {"X-Real-IP: fe80::1%2\r\n", "fe80::1"},
       {"X-Real-IP: <script>\r\n", "127.0.0.1"},
   };
-  for (const auto& [headers, address] : cases) EXPECT_EQ(Get("/", headers).body, address);
+  for (const auto& [headers, address] : cases) EXPECT_EQ(from("127.0.0.1", headers), address) << headers;
+  EXPECT_EQ(from("127.0.0.2", "X-Real-IP: 192.0.2.7\r\n"), "127.0.0.2");
+
+  server.reset();
+  options.http.proxies = ProxyAddresses("127.0.0.2");
+  EXPECT_EQ(from("127.0.0.2", "X-Real-IP: 192.0.2.7\r\n"), "192.0.2.7");
+  EXPECT_EQ(from("127.0.0.1", "X-Real-IP: 192.0.2.7\r\n"), "127.0.0.1");
 }
 
 TEST_F(Http, SpeaksTlsFromVersion12WithForwardSecrecy) {

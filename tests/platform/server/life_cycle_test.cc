@@ -99,6 +99,49 @@ TEST_F(LifeCycle, AFullStoreTakesRoomFromTheNewcomersOwnAddressFirst) {
   EXPECT_EQ(spoke_last.Ask("ping").status, 200);
 }
 
+TEST_F(LifeCycle, AFullStoreTakesRoomFromTheAddressThatHoldsTheMostBootedOrNot) {
+  options.sessions.most_sessions = 4;
+  BootedTab payer(port());
+  std::deque<BootedTab> flood;
+  for (int i = 0; i < 3; ++i) flood.emplace_back(port(), "127.0.0.2");
+  flood[0].Ask("ping");
+
+  BootedTab newcomer(port(), "127.0.0.3");
+  EXPECT_EQ(flood[1].Ask("ping").status, 410);
+  flood.emplace_back(port(), "127.0.0.2");
+  EXPECT_EQ(flood[2].Ask("ping").status, 410);
+  for (BootedTab* kept : {&payer, &newcomer, &flood[0], &flood[3]}) EXPECT_EQ(kept->Ask("ping").status, 200);
+
+  BootedTab second_newcomer(port(), "127.0.0.3");
+  EXPECT_EQ(flood[0].Ask("ping").status, 410);
+  // Now the newcomer's address holds the most, and makes room itself.
+  BootedTab third_newcomer(port(), "127.0.0.3");
+  EXPECT_EQ(newcomer.Ask("ping").status, 410);
+  for (BootedTab* kept : {&payer, &flood[3], &second_newcomer}) EXPECT_EQ(kept->Ask("ping").status, 200);
+}
+
+// Behind a proxy, as it reports them.
+TEST_F(LifeCycle, AnIpv6ClientIsOneAddressForItsWhole64) {
+  options.sessions.most_unbooted_per_address = 1;
+  const auto open = [this](std::string_view client) {
+    TestConnection connection(port());
+    const Received page = connection.Ask("GET", "/", fmt::format("X-Real-IP: {}\r\n", client));
+    return Tab::IdOf(page);
+  };
+  const std::string first = open("2001:db8:0:7::1");
+  const std::string elsewhere = open("2001:db8:0:8::1");
+  const std::string mapped = open("::ffff:10.9.9.9");
+  open("2001:db8:0:7:ffff::2");
+  open("10.9.9.9");
+  const auto boot = [this](const std::string& id) {
+    return Post(fmt::format(R"({{"session":"{}","seq":1,"target":"","event":"boot","params":{{}}}})", id))
+        .status;
+  };
+  EXPECT_EQ(boot(first), 410);
+  EXPECT_EQ(boot(mapped), 410);
+  EXPECT_EQ(boot(elsewhere), 200);
+}
+
 TEST_F(LifeCycle, AnAddressWhoseUnbootedPagesAreAllStartingIsToldToWait) {
   options.sessions.most_unbooted_per_address = 1;
   probe.on_create = [this] {

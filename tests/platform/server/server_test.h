@@ -93,9 +93,11 @@ class ProbedForm : public TUniForm {
 class Tab {
  public:
   explicit Tab(int port, std::string_view from = "127.0.0.1")
-      : connection(port, from),
-        page(connection.Ask("GET", "/")),
-        id(Before(After(page.body, R"("korvel-session" content=")"), "\"")) {}
+      : connection(port, from), page(connection.Ask("GET", "/")), id(IdOf(page)) {}
+
+  static std::string IdOf(const Received& page) {
+    return std::string(Before(After(page.body, R"("korvel-session" content=")"), "\""));
+  }
 
   // An event for the page when its name is one of the page's, else for the main form.
   std::string Message(std::string_view event, int number, std::string_view params = "{}") const {
@@ -117,7 +119,9 @@ class Tab {
 };
 
 struct BootedTab : Tab {
-  explicit BootedTab(int port) : Tab(port) { EXPECT_EQ(Ask("boot").status, 200); }
+  explicit BootedTab(int port, std::string_view from = "127.0.0.1") : Tab(port, from) {
+    EXPECT_EQ(Ask("boot").status, 200);
+  }
 };
 
 class ServerTest : public testing::Test {
