@@ -110,3 +110,18 @@ test('on a phone the docked form keeps its fixed size and leaves the buttons fre
   await page.evaluate(() => window.onresize());
   await expectBox(page, 'frmWindow', [width / 2 - 100, height / 2 - 50, 200, 100]);
 });
+
+// The sample form lays its blocks out before its controls render: the cut captions keep their link, badge
+// and icon all the same, and come back whole where no rule cuts them.
+for (const [device, cut] of [[undefined, 'Administ...'], [PHONE, 'Admin...']]) {
+  test(`cut captions keep their markup on a form that lays itself out, ${cut}`, async (t) => {
+    const page = await gallery.open(t, '?page=grid&dir=ltr', { device });
+    await control(page, 'btnModal').click();
+    const link = control(page, 'labDotsLink').locator('a[href="https://example.org/"]');
+    await eventually(async () => assert.equal(await link.textContent(), cut));
+    assert.equal(await control(page, 'labDotsBadge').locator('.badge').textContent(), '3');
+    assert.equal(await control(page, 'labDotsBadge').textContent(), `${cut}3`);
+    assert.ok(await control(page, 'labDotsIcon').locator('i.fa-star').count());
+    assert.equal(await control(page, 'labDotsIcon').textContent(), cut);
+  });
+}

@@ -41,6 +41,16 @@ constexpr struct {
     {"Bottom", "[[frm-align:bottom|width:280 fix|height:180 fix|off-left:20|off-bottom:20]]"},
 };
 
+// The controls page's cut captions again, on a form whose blocks are laid out before its controls render.
+constexpr struct {
+  std::string_view name, caption, hint;
+} kCutCaptions[] = {
+    {"labDotsLink", "Administration",
+     "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDotsBadge", "Administration", "[[badge:3 color:danger|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDotsIcon", "Administration", "[[ico:fas-star|append|caption-dots:mobile-v-5 desktop-8]]"},
+};
+
 class TSampleForm : public TUniForm {
  public:
   TSampleForm() {
@@ -55,6 +65,10 @@ class TSampleForm : public TUniForm {
                           .hint = "[[center:parent xy]]",
                           .caption = "Close"})
         .set_on_click([this](TComponent&) { Close(); });
+    for (int top = 8; const auto& [name, caption, hint] : kCutCaptions) {
+      block.Add<TUniLabel>({.name = name, .bounds = {8, top, 150, 22}, .hint = hint, .caption = caption});
+      top += 26;
+    }
   }
 
  private:

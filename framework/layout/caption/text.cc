@@ -1,4 +1,4 @@
-#include "framework/layout/caption_text.h"
+#include "framework/layout/caption/text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,47 @@
+#include "framework/layout/caption/dots.h"
+
+#include <optional>
+
+#include "framework/layout/caption/store.h"
+#include "framework/layout/caption/text.h"
+#include "framework/layout/measures.h"
+
+namespace korvel {
+namespace {
+
+constexpr std::string_view kDots = "...";
+
+// Whichever mobile word applies, the number is that of the first one.
+std::optional<size_t> CaptionLength(std::string_view value, Device device) {
+  const std::string_view word = device.mobile ? "mobile-" : "desktop-";
+  if (!Contains(value, device.landscape ? "mobile-h-" : word)) return std::nullopt;
+  return DigitsIn(WordAfter(value, word));
+}
+
+void ForgetCut(TUniLabel& label) {
+  ForgetCaption(label, Kept::kWhole);
+  ForgetCaption(label, Kept::kCut);
+}
+
+}  // namespace
+
+bool IsCut(const TUniLabel& label) { return KeptCaption(label, Kept::kCut) == label.caption(); }
+
+std::string WholeCaption(const TUniLabel& label) {
+  return IsCut(label) ? KeptCaption(label, Kept::kWhole).value_or(label.caption()) : label.caption();
+}
+
+void ShortenCaption(TUniLabel& label, Device device) {
+  const std::string whole = WholeCaption(label);
+  const std::optional<size_t> length = CaptionLength(zk_GetCmdValue("caption-dots:", label.hint()), device);
+  if (!length || ShownLength(whole) < *length) {
+    ForgetCut(label);
+    return label.set_caption(whole);
+  }
+  const std::string cut = CutShownText(whole, *length, kDots);
+  KeepCaption(label, Kept::kWhole, whole);
+  KeepCaption(label, Kept::kCut, cut);
+  label.set_caption(cut);
+}
+
+}  // namespace korvel
