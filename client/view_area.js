@@ -2,7 +2,8 @@
 // knows no scrolling: its window coordinates are those of a page in which nothing is scrolled.
 import { viewSize } from './dom.js';
 
-const clips = (style) => style.overflowX !== 'visible' || style.overflowY !== 'visible';
+const SCROLLING = ['auto', 'scroll'];
+const scrolls = (style) => SCROLLING.includes(style.overflowX) || SCROLLING.includes(style.overflowY);
 
 // The corner from which the element's children are placed, on the screen now and in the server's layout:
 // each scrolled ancestor has moved it by its own scroll. `fromRight` counts x from the window's right edge.
@@ -24,13 +25,13 @@ export function childOrigin(element, fromRight) {
   };
 }
 
-// The part of the window in which the element's children can be seen: the window, less what every
-// ancestor that clips its content cuts off.
+// The part of the window in which the element's children can be seen: the window, less what every box that
+// scrolls around them cuts off. A panel that merely clips is the page's own design.
 export function visibleArea(element) {
   const view = viewSize();
   const area = { left: 0, top: 0, right: view.width, bottom: view.height };
   for (let outer = element; outer && outer !== document.documentElement; outer = outer.parentElement) {
-    if (!clips(getComputedStyle(outer))) continue;
+    if (!scrolls(getComputedStyle(outer))) continue;
     const box = outer.getBoundingClientRect();
     const left = box.left + outer.clientLeft;
     const top = box.top + outer.clientTop;

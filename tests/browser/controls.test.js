@@ -109,6 +109,18 @@ test('a shortened caption keeps its link, badge and icon from the first paint on
   };
 
   await expectCaptions(false);
+  // In this right-to-left page the dots of a Latin caption still follow its text, on the right.
+  const [first, dots] = await link.locator('a').evaluate((element) => {
+    const text = document.createTreeWalker(element, NodeFilter.SHOW_TEXT).nextNode();
+    const at = (offset) => {
+      const range = document.createRange();
+      range.setStart(text, offset);
+      range.setEnd(text, offset + 1);
+      return range.getBoundingClientRect().x;
+    };
+    return [at(0), at(text.length - 1)];
+  });
+  assert.ok(dots > first, 'the dots stand before the text');
   for (const phone of [true, true, false, true, false]) {
     await resize(page, phone ? 390 : 1280, 780);
     await expectCaptions(phone);

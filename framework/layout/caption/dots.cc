@@ -18,6 +18,14 @@ std::optional<size_t> CaptionLength(std::string_view value, Device device) {
   return DigitsIn(WordAfter(value, word));
 }
 
+// Children run in their parent's direction unless they are right-to-left themselves.
+bool RunsRightToLeft(const TUniControl& control) {
+  for (const TUniControl* at = &control; at; at = at->parent()) {
+    if (at->rtl()) return true;
+  }
+  return false;
+}
+
 void ForgetCut(TUniLabel& label) {
   ForgetCaption(label, Kept::kWhole);
   ForgetCaption(label, Kept::kCut);
@@ -38,7 +46,7 @@ void ShortenCaption(TUniLabel& label, Device device) {
     ForgetCut(label);
     return label.set_caption(whole);
   }
-  const std::string cut = CutShownText(whole, *length, kDots);
+  const std::string cut = CutShownText(whole, *length, kDots, RunsRightToLeft(label));
   KeepCaption(label, Kept::kWhole, whole);
   KeepCaption(label, Kept::kCut, cut);
   label.set_caption(cut);

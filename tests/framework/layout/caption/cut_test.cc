@@ -89,6 +89,29 @@ TEST_F(CutCaptions, KeepTheirMarkupOnAFormThatLaysItselfOut) {
   EXPECT_THAT(label.caption(), HasSubstr(">Administration</a><span class=\"align-label-left-center badge"));
 }
 
+// Where the text runs the other way than the page, its last run is isolated, or the dots would stand before
+// it; digits and signs alone decide nothing.
+TEST_F(CutCaptions, PutTheirDotsAtTheEndOfTheText) {
+  const struct {
+    bool rtl;
+    std::string_view caption, cut;
+  } cases[] = {
+      {true, "Administration", R"(<bdi dir="ltr">Adminis...</bdi>)"},
+      {true, "مدیریت کاربران", "مدیریت ..."},
+      {true, "۱۲۳۴۵۶۷۸۹", "۱۲۳۴۵۶۷..."},
+      {true, "کاربر Ali Reza", R"(<bdi dir="ltr">کاربر A...</bdi>)"},
+      {false, "Administration", "Adminis..."},
+      {false, "مدیریت کاربران", R"(<bdi dir="rtl">مدیریت ...</bdi>)"},
+  };
+  for (const auto& [rtl, caption, cut] : cases) {
+    form.set_rtl(rtl);
+    auto& label = Add<TUniLabel>({.hint = "[[label-link:/a|caption-dots:desktop-7]]", .caption = caption});
+    Pass(false, false);
+    EXPECT_THAT(label.caption(), HasSubstr(fmt::format(">{}</a>", cut))) << caption;
+    label.Free();
+  }
+}
+
 // A caption that the application sets is a new one, whatever dots it holds or lacks.
 TEST_F(CutCaptions, KnowWhetherTheyWereCut) {
   auto& label = Add<TUniLabel>({.hint = "[[caption-dots:desktop-14]]", .caption = "Processing your payment"});

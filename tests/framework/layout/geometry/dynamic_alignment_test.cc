@@ -29,10 +29,10 @@ TEST_F(Geometry, RotationUndoesWhatTheLastDeviceDid) {
   EXPECT_TRUE(first.visible());
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(panel.width(), 500);
-  EXPECT_EQ(label.caption(), "مدیریت | ک...");
+  EXPECT_EQ(label.caption(), R"(<bdi dir="rtl">مدیریت | ک...</bdi>)");
   LayOut();
   EXPECT_EQ(panel.width(), 300);
-  EXPECT_EQ(label.caption(), "مدیریت | کار...");
+  EXPECT_EQ(label.caption(), R"(<bdi dir="rtl">مدیریت | کار...</bdi>)");
   HoldSideways();
   EXPECT_TRUE(panel.visible());
   EXPECT_EQ(panel.width(), 200);
