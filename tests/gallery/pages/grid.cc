@@ -62,7 +62,8 @@ class TSampleForm : public TUniForm {
     block
         .Add<TUniButton>({.name = "btnClose",
                           .bounds = {0, 0, 100, 36},
-                          .hint = "[[center:parent xy]]",
+                          // At the bottom, below the cut captions even on the low docked form.
+                          .hint = "[[center:parent x|pos-b:46]]",
                           .caption = "Close"})
         .set_on_click([this](TComponent&) { Close(); });
     for (int top = 8; const auto& [name, caption, hint] : kCutCaptions) {
