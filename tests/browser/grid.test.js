@@ -113,15 +113,16 @@ test('on a phone the docked form keeps its fixed size and leaves the buttons fre
 
 // The sample form lays its blocks out before its controls render: the cut captions keep their link, badge
 // and icon all the same, and come back whole where no rule cuts them.
-for (const [device, cut] of [[undefined, 'Administ...'], [PHONE, 'Admin...']]) {
-  test(`cut captions keep their markup on a form that lays itself out, ${cut}`, async (t) => {
-    const page = await gallery.open(t, '?page=grid&dir=ltr', { device });
+const SCREENS = [[undefined, 'Administ...'], [PHONE, 'Admin...']];
+for (const [device, cut, dir] of ['ltr', 'rtl'].flatMap((dir) => SCREENS.map((screen) => [...screen, dir]))) {
+  test(`cut captions keep their markup on a form that lays itself out, ${cut} ${dir}`, async (t) => {
+    const page = await gallery.open(t, `?page=grid&dir=${dir}`, { device });
     await control(page, 'btnModal').click();
-    const link = control(page, 'labDotsLink').locator('a[href="https://example.org/"]');
+    const link = control(page, 'labDots1').locator('a[href="https://example.org/"]');
     await eventually(async () => assert.equal(await link.textContent(), cut));
-    assert.equal(await control(page, 'labDotsBadge').locator('.badge').textContent(), '3');
-    assert.equal(await control(page, 'labDotsBadge').textContent(), `${cut}3`);
-    assert.ok(await control(page, 'labDotsIcon').locator('i.fa-star').count());
-    assert.equal(await control(page, 'labDotsIcon').textContent(), cut);
+    assert.equal(await control(page, 'labDots2').locator('.badge').textContent(), '3');
+    assert.equal(await control(page, 'labDots2').textContent(), `${cut}3`);
+    assert.ok(await control(page, 'labDots3').locator('i.fa-star').count());
+    assert.equal(await control(page, 'labDots3').textContent(), cut);
   });
 }

@@ -45,10 +45,9 @@ constexpr struct {
 constexpr struct {
   std::string_view name, caption, hint;
 } kCutCaptions[] = {
-    {"labDotsLink", "Administration",
-     "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
-    {"labDotsBadge", "Administration", "[[badge:3 color:danger|caption-dots:mobile-v-5 desktop-8]]"},
-    {"labDotsIcon", "Administration", "[[ico:fas-star|append|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDots1", "Administration", "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDots2", "Administration", "[[badge:3 color:danger|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDots3", "Administration", "[[ico:fas-star|append|caption-dots:mobile-v-5 desktop-8]]"},
 };
 
 class TSampleForm : public TUniForm {
