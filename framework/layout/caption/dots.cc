@@ -39,6 +39,14 @@ std::string WholeCaption(const TUniLabel& label) {
   return IsCut(label) ? KeptCaption(label, Kept::kWhole).value_or(label.caption()) : label.caption();
 }
 
+void ReplaceInCaption(TUniLabel& label, std::string_view from, std::string_view to) {
+  if (IsCut(label)) {
+    for (const Kept kept : {Kept::kWhole, Kept::kCut})
+      KeepCaption(label, kept, ReplaceAll(KeptCaption(label, kept).value_or(""), from, to));
+  }
+  label.set_caption(ReplaceAll(label.caption(), from, to));
+}
+
 void ShortenCaption(TUniLabel& label, Device device) {
   const std::string whole = WholeCaption(label);
   const std::optional<size_t> length = CaptionLength(zk_GetCmdValue("caption-dots:", label.hint()), device);
