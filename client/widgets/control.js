@@ -1,6 +1,7 @@
 // What all drawn components share: parent, box, state, font, classes and clicks.
 import { create, px, tabStops, viewSize, words } from '../dom.js';
 import { replaceMarkup } from '../markup.js';
+import { childOrigin, heldWithin, visibleArea } from '../view_area.js';
 import { hideTooltip } from '../tooltip.js';
 import { ClientEvents } from './client_events.js';
 import { Component, components, touches } from './component.js';
@@ -8,6 +9,8 @@ import { Component, components, touches } from './component.js';
 const FONT_STYLES = { bold: 1, italic: 2, underline: 4, 'line-through': 8 };
 // The style sheet makes --x the left or the right, by the parent's direction.
 const BOX_STYLES = ['--x', 'top', 'width', 'height'];
+// Between a glided control and the far edge of what can be seen.
+const VIEW_MARGIN = 10;
 
 const controlOf = new WeakMap();
 // Controls without a parent wait here, where scripts can still find their elements.
@@ -97,23 +100,42 @@ export class Control extends Component {
     this.place([left, top, ...this.#box.slice(2)]);
   }
 
-  // To a point of the window, whose x counts from the same side as the control's left.
+  // To a point of the window as the server lays the page out, whose x counts from the same side as the
+  // control's left. Where the page is scrolled now, the content scrolls as little as it must to show the
+  // control there, and what no scroll can show is held within what can be seen.
   glide({ x, y, opacity }, duration) {
     const { element } = this;
-    const side = this.parent?.isRtl ? 'right' : 'left';
+    const fromRight = Boolean(this.parent?.isRtl);
+    const side = fromRight ? 'right' : 'left';
     const look = () => {
       const style = getComputedStyle(element);
       return { [side]: style[side], top: style.top, opacity: style.opacity };
     };
     const from = look();
-    const origin = element.parentElement.getBoundingClientRect();
-    const originX = side === 'right' ? viewSize().width - origin.right : origin.left;
-    this.moveTo(
-      x === undefined ? this.#box[0] : x - originX,
-      y === undefined ? this.#box[1] : y - origin.top,
-    );
+    // An earlier glide still under way would stand where the scroll below measures.
+    for (const animation of element.getAnimations()) animation.cancel();
+    const { laidOut } = childOrigin(element.parentElement, fromRight);
+    const [left, top] = this.#box;
+    this.moveTo(x === undefined ? left : x - laidOut.x, y === undefined ? top : y - laidOut.y);
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
+    this.#holdInView(fromRight);
     if (opacity !== undefined) element.style.opacity = opacity;
     element.animate([from, look()], { duration, easing: 'ease-in-out' });
+  }
+
+  #holdInView(fromRight) {
+    const { element } = this;
+    const { live } = childOrigin(element.parentElement, fromRight);
+    const area = visibleArea(element.parentElement);
+    const width = viewSize().width;
+    const [nearX, farX] = fromRight ? [width - area.right, width - area.left] : [area.left, area.right];
+    const held = (start, length, origin, near, far) =>
+      heldWithin(origin + start, length, near, far, VIEW_MARGIN) - origin;
+    const [left, top] = this.#box;
+    this.moveTo(
+      held(left, element.offsetWidth, live.x, nearX, farX),
+      held(top, element.offsetHeight, live.y, area.top, area.bottom),
+    );
   }
 
   drawDisabled() {

@@ -22,6 +22,8 @@ std::string ModalHint(std::string_view hint) {
   return Contains(hint, "modal:") ? std::string(hint) : zk_SetCmdValue("", "|modal:", hint, true);
 }
 
+constexpr int kGapAboveButtons = 14;
+
 // The browser would cut off a larger dialog, whose content is laid out for its full size.
 int Constrained(int side, int screen_side) { return screen_side > 0 ? std::min(side, screen_side) : side; }
 
@@ -43,11 +45,14 @@ void Label(TUniButton& button, std::string_view caption) {
   if (!caption.empty()) button.set_caption(caption);
 }
 
-void OfferChoice(PromptForm& form, std::string_view yes, std::string_view no) {
+// `below`, when it names a block, is the one that the buttons follow: a phone gives a dialog the whole
+// screen, and buttons at its bottom would stand far from the fields.
+void OfferChoice(PromptForm& form, std::string_view yes, std::string_view no, std::string_view below = "") {
   Label(*form.btnOk, yes);
   Label(*form.btnNo, no);
-  form.btnNo->set_hint("[[cls:ButtonRed|center:parent x:-95]]");
-  form.btnOk->set_hint("[[cls:ButtonGreen|align:btnNo r:10]]");
+  const std::string follow = below.empty() ? "" : fmt::format("|align:{} b:{}", below, kGapAboveButtons);
+  form.btnNo->set_hint(fmt::format("[[cls:ButtonRed|center:parent x:-95{}]]", follow));
+  form.btnOk->set_hint("[[cls:ButtonGreen|align:btnNo r:10 t:0]]");
 }
 
 void SetUpButtons(TfrmMessage& form, std::string_view kind, const InterfaceTexts& texts) {
@@ -152,7 +157,7 @@ void tdm_zk::zk_ShowInputBox(std::string_view pTitle, std::string_view pLab1, st
   state.varC_InputBox_Result2.clear();
   state.varC_InputBox_Result3.clear();
 
-  OfferChoice(form, state.MSG_OK, state.MSG_NO);
+  OfferChoice(form, state.MSG_OK, state.MSG_NO, form.lab1->parent()->name());
   LoadPicture(form, "question");
   form.ShowModal();
 }

@@ -19,7 +19,6 @@ constexpr TColor kTextBackground = 0x002A2A2A;
 constexpr TColor kTextColor = 0x00C0C0C0;
 constexpr int kArrowInset = 20;
 constexpr int kMessageOverlap = 5;
-constexpr int kScreenMargin = 10;
 
 struct Place {
   int left;
@@ -88,16 +87,12 @@ Place MessagePlace(std::string_view side, const Rect& arrow, const Rect& message
   return {arrow.left, arrow.top + arrow.height - kMessageOverlap};
 }
 
-// The panel holds the tour's buttons, so no edge of the screen may cut it off.
-int HeldOnScreen(int start, int length, int screen) {
-  return std::max(0, screen < start + length ? screen - length - kScreenMargin : start);
-}
-
+// To its place by the arrow, in the window as the page is laid out. Only the browser knows how far the
+// content is scrolled, and so holds the panel, which holds the tour's buttons, where it can be seen.
 void SlideMessage(const TUniControl& message, Place place) {
   UniSession().AddJS(
       fmt::format("{}.animate({{ duration: 400, to: {{      x:{},            y:{},      opacity: 1 }} }} );",
-                  message.JSName(), HeldOnScreen(place.left, message.width(), State().varI_ScreenWidth),
-                  HeldOnScreen(place.top, message.height(), State().varI_ScreenHeight)));
+                  message.JSName(), place.left, place.top));
 }
 
 // The sum of its and its parents' places; nothing for no control.

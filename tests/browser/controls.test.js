@@ -54,6 +54,13 @@ test('a dial button hands over the number as people write it', async (t) => {
     ['+98 21 1234 5678', 'tel:+98-21-1234-5678'],
     ['(021) 1234-5678', 'tel:021-1234-5678'],
     ['۰۹۱۲.۳۴۵.۶۷۸۹', 'tel:0912-345-6789'],
+    // As pasted from a right-to-left page: no-break and thin blanks, direction marks, embeddings and
+    // isolates, a non-joiner typed as Shift+Space, en and em dashes.
+    ['021\u00a01234\u00a05678', 'tel:021-1234-5678'],
+    ['\u200e021-1234-5678\u200e', 'tel:021-1234-5678'],
+    ['۰۹۱۲\u200c۳۴۵\u200c۶۷۸۹', 'tel:0912-345-6789'],
+    ['\u202b\u200f۰۹۱۲\u2013۳۴۵\u2014۶۷۸۹\u202c', 'tel:0912-345-6789'],
+    ['\u2067+98\u2009۲۱\u2069 \u20661234\u2069', 'tel:+98-21-1234'],
   ];
   for (const [typed, address] of cases) {
     const page = await gallery.open(t, '?page=controls');
@@ -102,6 +109,18 @@ test('a shortened caption keeps its link, badge and icon from the first paint on
   };
 
   await expectCaptions(false);
+  // In this right-to-left page the dots of a Latin caption still follow its text, on the right.
+  const [first, dots] = await link.locator('a').evaluate((element) => {
+    const text = document.createTreeWalker(element, NodeFilter.SHOW_TEXT).nextNode();
+    const at = (offset) => {
+      const range = document.createRange();
+      range.setStart(text, offset);
+      range.setEnd(text, offset + 1);
+      return range.getBoundingClientRect().x;
+    };
+    return [at(0), at(text.length - 1)];
+  });
+  assert.ok(dots > first, 'the dots stand before the text');
   for (const phone of [true, true, false, true, false]) {
     await resize(page, phone ? 390 : 1280, 780);
     await expectCaptions(phone);

@@ -35,6 +35,12 @@ for (const [name, device] of Object.entries({ desktop: DESKTOP, phone: SMALL_PHO
       for (const part of await dialog.locator('button:visible, input:visible').all()) {
         assertInside(await part.boundingBox(), frame, `a control of ${kind}`);
       }
+      // A phone gives the input dialog the whole screen; its buttons still follow its fields.
+      if (kind === 'login' || kind === 'period') {
+        const fields = await dialog.locator('input:visible').last().boundingBox();
+        const buttons = await control(page, 'frmInputBox', 'btnOk').boundingBox();
+        assert.ok(buttons.y - (fields.y + fields.height) < 40, `the buttons of ${kind} stand apart`);
+      }
       await page.keyboard.press('Escape');
       await dialog.waitFor({ state: 'detached' });
     }

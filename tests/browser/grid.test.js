@@ -110,3 +110,19 @@ test('on a phone the docked form keeps its fixed size and leaves the buttons fre
   await page.evaluate(() => window.onresize());
   await expectBox(page, 'frmWindow', [width / 2 - 100, height / 2 - 50, 200, 100]);
 });
+
+// The sample form lays its blocks out before its controls render: the cut captions keep their link, badge
+// and icon all the same, and come back whole where no rule cuts them.
+const SCREENS = [[undefined, 'Administ...'], [PHONE, 'Admin...']];
+for (const [device, cut, dir] of ['ltr', 'rtl'].flatMap((dir) => SCREENS.map((screen) => [...screen, dir]))) {
+  test(`cut captions keep their markup on a form that lays itself out, ${cut} ${dir}`, async (t) => {
+    const page = await gallery.open(t, `?page=grid&dir=${dir}`, { device });
+    await control(page, 'btnModal').click();
+    const link = control(page, 'labDots1').locator('a[href="https://example.org/"]');
+    await eventually(async () => assert.equal(await link.textContent(), cut));
+    assert.equal(await control(page, 'labDots2').locator('.badge').textContent(), '3');
+    assert.equal(await control(page, 'labDots2').textContent(), `${cut}3`);
+    assert.ok(await control(page, 'labDots3').locator('i.fa-star').count());
+    assert.equal(await control(page, 'labDots3').textContent(), cut);
+  });
+}

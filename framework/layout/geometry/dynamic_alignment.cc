@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "framework/layout/caption_dots.h"
-#include "framework/layout/geometry/captions.h"
+#include "framework/layout/caption/dots.h"
+#include "framework/layout/caption/fit.h"
 #include "framework/layout/geometry/centring.h"
 #include "framework/layout/geometry/position.h"
 #include "framework/layout/geometry/scale.h"

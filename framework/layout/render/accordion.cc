@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/layout/caption/dots.h"
 #include "framework/layout/grid/nested_heights.h"
 #include "framework/layout/layout_services.h"
 #include "framework/layout/lookup.h"
@@ -73,7 +74,9 @@ void ShowStateIcon(TUniControl& header, bool open) {
   std::string_view to = WithoutFamily(icons.folded, "-angle-down");
   if (open) std::swap(from, to);
 
-  if (auto* captioned = header.As<CaptionedControl>()) {
+  if (auto* label = header.As<TUniLabel>()) {
+    ReplaceInCaption(*label, from, to);
+  } else if (auto* captioned = header.As<CaptionedControl>()) {
     captioned->set_caption(ReplaceAll(captioned->caption(), from, to));
   }
   // The next rendering pass builds the caption from the hint again.

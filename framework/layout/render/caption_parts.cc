@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "framework/layout/caption_text.h"
+#include "framework/layout/caption/store.h"
+#include "framework/layout/caption/text.h"
 #include "framework/layout/device.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/measures.h"
-#include "framework/layout/stored_caption.h"
 #include "framework/state/state.h"
 #include "framework/text/hint.h"
 
@@ -54,9 +54,10 @@ std::string_view WithoutBadge(std::string_view caption) {
 bool KeepsTextBesideIcon(std::string_view hint) { return zk_PosOfCmd("append", hint) > 1; }
 
 std::string TextBesideIcon(TUniControl& control, std::string_view hint, std::string_view caption) {
-  if (!HasKey(kCaptionKey, hint)) StoreCaption(control, kCaptionKey, caption);
+  if (!HasKey(kCaptionKey, hint) && !KeptCaption(control, Kept::kTextBesideIcon))
+    KeepCaption(control, Kept::kTextBesideIcon, caption);
   if (NamesDevice(zk_GetCmdValue("caption-hide:", hint), CurrentDevice())) return "";
-  return StoredCaption(control, kCaptionKey);
+  return StoredTextBesideIcon(control);
 }
 
 }  // namespace korvel

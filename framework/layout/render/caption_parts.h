@@ -26,7 +26,7 @@ std::string_view WithoutBadge(std::string_view caption);
 bool KeepsTextBesideIcon(std::string_view hint);
 
 // The text to show beside the icon on this device. As the icon takes the caption's place, the first call
-// keeps `caption` in the control's hint, where later ones find it.
+// keeps `caption` with the control, where later ones find it, unless the hint names one as "caption:".
 std::string TextBesideIcon(TUniControl& control, std::string_view hint, std::string_view caption);
 
 }  // namespace korvel

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/layout/bootstrap/radio_name.h"
-#include "framework/layout/caption_dots.h"
+#include "framework/layout/caption/dots.h"
 #include "framework/layout/device.h"
 #include "framework/layout/lookup.h"
 #include "framework/layout/measures.h"
@@ -91,10 +91,11 @@ bool TakesBadge(std::string_view caption, std::string_view hint) {
   return !Contains(caption, "badge") && !(hint.starts_with("bsh") && caption.starts_with("<h"));
 }
 
-std::string BuildCaption(TUniLabel& label, std::string_view hint) {
+// From the whole caption: a cut one would lose its markup, or lend an icon the cut text.
+std::string BuildCaption(TUniLabel& label, std::string_view hint, std::string_view whole) {
   const std::string badge = BadgeOf(hint);
   const std::string icon = TakeIcon(label, hint);
-  std::string caption(WithoutBadge(label.caption()));
+  std::string caption(WithoutBadge(whole));
   if (HasKey("label-link:", hint) || HasKey("link:", hint)) caption = AsLink(label, hint, caption);
   const bool keeps_text = KeepsTextBesideIcon(hint);
   const std::string text = keeps_text ? TextBesideIcon(label, hint, caption) : "";
@@ -125,9 +126,10 @@ void RenderLabel(TUniLabel& label, std::string_view hint) {
   label.set_text_conversion(txtHTML);
   if (hint.empty()) return;
   if (HasKey("label-wrap:", hint)) zk_AddCls(label, "zk-label-wrap");
-  label.set_caption(BuildCaption(label, hint));
-  // The text beside an icon comes whole from the stored caption.
-  ShortenRebuiltCaption(label, CurrentDevice());
+  // Cut again as the geometry pass last did, so that the passes agree whichever runs last.
+  const bool cut = IsCut(label);
+  label.set_caption(BuildCaption(label, hint, WholeCaption(label)));
+  if (cut) ShortenCaption(label, CurrentDevice());
   TakeFirstState(label);
 }
 

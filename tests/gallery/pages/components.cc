@@ -2,6 +2,7 @@
 // Its three columns stand side by side where they fit, and one below the other on a narrower screen.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/server/session.h"
@@ -30,11 +31,12 @@ struct Arrangement {
   // Added to each column's tops as they are when side by side.
   std::array<int, 3> column_shifts;
   int actions_per_row;
-  int actions_top;
   int log_width;
 };
-constexpr Arrangement kSideBySide = {{20, 330, 660}, {0, 0, 0}, 9, 560, 600};
-constexpr Arrangement kOneBelowTheOther = {{20, 20, 20}, {0, 500, 1000}, 3, 1560, 350};
+constexpr Arrangement kSideBySide = {{20, 330, 660}, {0, 0, 0}, 9, 600};
+constexpr Arrangement kOneBelowTheOther = {{20, 20, 20}, {0, 500, 1000}, 3, 350};
+// The rows of actions follow the lowest column.
+constexpr int kGapAboveActions = 25;
 constexpr int kSideBySideWidth = 970;
 constexpr Size kActionSize = {96, 30};
 constexpr int kActionStep = 104;
@@ -98,13 +100,16 @@ class TComponentsPage : public TUniForm {
   void Arrange(int screen_width) {
     const bool fits = screen_width <= 0 || screen_width >= kSideBySideWidth;
     const Arrangement& to = fits ? kSideBySide : kOneBelowTheOther;
+    int bottom = 0;
     for (const auto& [control, column, box] : placed_) {
       control->set_bounds({box.left - kSideBySide.column_lefts[column] + to.column_lefts[column],
                            box.top + to.column_shifts[column], box.width, box.height});
+      bottom = std::max(bottom, control->top() + control->height());
     }
+    const int actions_top = bottom + kGapAboveActions;
     for (int index = 0; index < std::ssize(actions_); ++index) {
       actions_[index]->set_bounds({to.column_lefts[kTexts] + index % to.actions_per_row * kActionStep,
-                                   to.actions_top + index / to.actions_per_row * kActionRowStep,
+                                   actions_top + index / to.actions_per_row * kActionRowStep,
                                    kActionSize.width, kActionSize.height});
     }
     log_.set_width(to.log_width);
@@ -210,7 +215,8 @@ class TComponentsPage : public TUniForm {
     html.OnAjaxEvent = [this](TComponent&, std::string_view event, const TUniStrings& params) {
       Log(fmt::format("{} {}", event, params.Value("sum")));
     };
-    AddTo<TUniURLFrame>(kMenus, {.name = "urlFrame", .bounds = {660, 355, 290, 180}})
+    // As large as its picture, so that no blank stands above the actions below it.
+    AddTo<TUniURLFrame>(kMenus, {.name = "urlFrame", .bounds = {660, 355, 90, 90}})
         .set_url("files/images/messages/success.png");
   }
 

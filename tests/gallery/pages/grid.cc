@@ -41,6 +41,15 @@ constexpr struct {
     {"Bottom", "[[frm-align:bottom|width:280 fix|height:180 fix|off-left:20|off-bottom:20]]"},
 };
 
+// The controls page's cut captions again, on a form whose blocks are laid out before its controls render.
+constexpr struct {
+  std::string_view name, caption, hint;
+} kCutCaptions[] = {
+    {"labDots1", "Administration", "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDots2", "Administration", "[[badge:3 color:danger|caption-dots:mobile-v-5 desktop-8]]"},
+    {"labDots3", "Administration", "[[ico:fas-star|append|caption-dots:mobile-v-5 desktop-8]]"},
+};
+
 class TSampleForm : public TUniForm {
  public:
   TSampleForm() {
@@ -52,9 +61,14 @@ class TSampleForm : public TUniForm {
     block
         .Add<TUniButton>({.name = "btnClose",
                           .bounds = {0, 0, 100, 36},
-                          .hint = "[[center:parent xy]]",
+                          // At the bottom, below the cut captions even on the low docked form.
+                          .hint = "[[center:parent x|pos-b:46]]",
                           .caption = "Close"})
         .set_on_click([this](TComponent&) { Close(); });
+    for (int top = 8; const auto& [name, caption, hint] : kCutCaptions) {
+      block.Add<TUniLabel>({.name = name, .bounds = {8, top, 150, 22}, .hint = hint, .caption = caption});
+      top += 26;
+    }
   }
 
  private:

@@ -1,5 +1,6 @@
 // A form with the tour's controls. Its steps are in files/guide-tour/frmtour.ini. With `&in=tab` the form
-// stands in a tab beside a rail, away from the window's corner.
+// stands in a tab beside a rail, away from the window's corner; with `&in=scroll` it stands below a page of
+// other content in a box that scrolls.
 #include <fmt/core.h>
 
 #include "framework/services/dm_zk.h"
@@ -101,12 +102,23 @@ class TTourPage : public GalleryForm {
 
  private:
   TUniControl& Holder() {
-    if (UniSession().parameters().Value("in") != "tab") return *this;
+    const std::string_view where = UniSession().parameters().Value("in");
+    if (where == "scroll") return ScrolledHolder();
+    if (where != "tab") return *this;
     Add<TUniContainerPanel>({.bounds = {0, 0, 48, 0}, .align = alLeft, .color = Rgb(0x2A2A2A)});
     return Add<TUniPageControl>({.align = alClient}).Add<TUniTabSheet>({.caption = "Tour"});
   }
 
+  TUniControl& ScrolledHolder() {
+    auto& box = Add<TUniScrollBox>({.name = "sboxTour", .align = alClient});
+    box.set_vertical_only(true);
+    box.Add<TUniContainerPanel>({.bounds = {0, 0, 1000, kAbove}, .align = alTop, .color = Rgb(0xCFE2FF)});
+    return box.Add<TUniContainerPanel>({.bounds = {0, kAbove, 1000, 700}, .align = alTop});
+  }
+
   void UniFormReady() override { tour_.Start(); }
+
+  static constexpr int kAbove = 700;
 
   TfrmTour& tour_ = Own<TfrmTour>();
 };

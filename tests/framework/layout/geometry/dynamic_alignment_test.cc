@@ -29,10 +29,10 @@ TEST_F(Geometry, RotationUndoesWhatTheLastDeviceDid) {
   EXPECT_TRUE(first.visible());
   EXPECT_FALSE(panel.visible());
   EXPECT_EQ(panel.width(), 500);
-  EXPECT_EQ(label.caption(), "مدیریت | ک...");
+  EXPECT_EQ(label.caption(), R"(<bdi dir="rtl">مدیریت | ک...</bdi>)");
   LayOut();
   EXPECT_EQ(panel.width(), 300);
-  EXPECT_EQ(label.caption(), "مدیریت | کار...");
+  EXPECT_EQ(label.caption(), R"(<bdi dir="rtl">مدیریت | کار...</bdi>)");
   HoldSideways();
   EXPECT_TRUE(panel.visible());
   EXPECT_EQ(panel.width(), 200);
@@ -45,72 +45,6 @@ TEST_F(Geometry, AShortenedCaptionCannotAddDirectives) {
   HoldSideways();
   EXPECT_TRUE(label.visible());
   EXPECT_EQ(label.caption(), "Please hide:mobile");
-}
-
-// First paint, then resizes between a phone and a desktop: each pass after the first on a device keeps the
-// caption, and the renderer's link, badge and icon stay whole around the cut text.
-TEST_F(Geometry, ACutCaptionKeepsTheRenderersMarkup) {
-  State().CONFIG_LAYOUT_LINK_COLOR = "clBlue";
-  State().CONFIG_LAYOUT_LINKHOVER_COLOR = "clRed";
-  const auto link = [](std::string_view text) {
-    return fmt::format(
-        R"(<a href="/help" target="_blank" onmouseover="this.style.color='#FF0000';)"
-        R"(this.style.textDecoration='none';" onmouseout="this.style.color='#0000FF';">{}</a>)",
-        text);
-  };
-  const auto badged = [](std::string_view text) {
-    return fmt::format(R"(<span>{}<span class="align-label-left-center badge bg-danger">3</span></span>)",
-                       text);
-  };
-  const auto starred = [](std::string_view text) {
-    return fmt::format(R"(<i class=" fas fa-star fa-1x"></i><span>{}</span>)", text);
-  };
-  const struct {
-    std::string_view hint, caption;
-    std::string phone, desktop;
-  } cases[] = {
-      {"[[label-link:/help|caption-dots:mobile-v-5]]", "Administration", link("Admin..."),
-       link("Administration")},
-      {"[[badge:3 color:danger|caption-dots:desktop-2]]", "Admin", badged("Admin"), badged("Ad...")},
-      {"[[link:/help|badge:3 color:danger|caption-dots:mobile-v-5 desktop-7]]", "Administration",
-       badged(link("Admin...")), badged(link("Adminis..."))},
-      {"[[ico:fas-star|append|caption-dots:mobile-v-5]]", "Win 2x points", starred("Win 2..."),
-       starred("Win 2x points")},
-      {"[[caption-dots:mobile-v-3 desktop-30]]", "R&amp;D | مدیریت", "R&amp;D...", "R&amp;D | مدیریت"},
-  };
-  std::vector<TUniLabel*> labels;
-  for (const auto& row : cases) labels.push_back(&Add<TUniLabel>({.hint = row.hint, .caption = row.caption}));
-  const auto expect_all = [&](bool phone, std::string_view when) {
-    for (size_t i = 0; i < labels.size(); ++i) {
-      EXPECT_EQ(labels[i]->caption(), phone ? cases[i].phone : cases[i].desktop)
-          << cases[i].hint << ", " << when;
-    }
-  };
-
-  Render();
-  HoldUpright();
-  expect_all(true, "first paint");
-  for (const bool phone : {true, false, false, true, false}) {
-    phone ? HoldUpright() : LayOut();
-    expect_all(phone, "laid out");
-    Render();
-    expect_all(phone, "rendered");
-  }
-}
-
-TEST_F(Geometry, ANewCaptionTakesTheWholePlaceOfTheStoredOne) {
-  const std::string address = "/" + std::string(150, 'a');
-  auto& label = Add<TUniLabel>(
-      {.hint = "[[label-link:" + address + "|caption-dots:desktop-5]]", .caption = "Administration"});
-  Render();
-  LayOut();
-  label.set_caption("Accounts");
-  Render();
-  LayOut();
-  EXPECT_THAT(label.caption(), testing::EndsWith(">Accou...</a>"));
-  HoldUpright();
-  EXPECT_THAT(label.caption(), testing::StartsWith("<a href=\"" + address + "\""));
-  EXPECT_THAT(label.caption(), testing::EndsWith(">Accounts</a>"));
 }
 
 TEST_F(Geometry, HidingAButtonsTextSparesItsIconAndBadge) {

@@ -1,4 +1,4 @@
-#include "framework/layout/geometry/captions.h"
+#include "framework/layout/caption/fit.h"
 #include "framework/layout/geometry/centring.h"
 #include "framework/layout/geometry/position.h"
 #include "framework/layout/geometry/scale.h"

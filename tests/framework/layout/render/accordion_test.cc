@@ -56,6 +56,22 @@ TEST_F(Accordion, TheIconOutlivesLaterPasses) {
   EXPECT_THAT(header.caption(), HasSubstr("fa-minus"));
 }
 
+// The icon changes inside a cut caption, which stays a cut one: the whole text comes back on a desktop.
+TEST_F(Accordion, ACutHeaderKeepsItsWholeText) {
+  auto& header = AddSection("head", "|append|caption-dots:mobile-v-4");
+  header.set_caption("Invoices");
+  LayOut(390, 700);
+  Render();
+  EXPECT_THAT(header.caption(), HasSubstr("fa-angle-up"));
+  EXPECT_THAT(header.caption(), HasSubstr(">Invo...<"));
+  session.Click(header);
+  EXPECT_THAT(header.caption(), HasSubstr("fa-angle-down"));
+  EXPECT_THAT(header.caption(), HasSubstr(">Invo...<"));
+  LayOut();
+  EXPECT_THAT(header.caption(), HasSubstr("fa-angle-down"));
+  EXPECT_THAT(header.caption(), HasSubstr(">Invoices<"));
+}
+
 TEST_F(Accordion, StartsFoldedOnPhonesOnlyAndOnce) {
   AddSection("desk", " collapsed");
   Render();

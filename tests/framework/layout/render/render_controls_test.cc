@@ -102,9 +102,18 @@ TEST_F(RenderControls, SideButtonsOpenWhatWasTypedAndNothingElse) {
       {"[[dial:]]", "+98 21 1234 5678", "zkBtnPhone_", R"(window.location.href="tel:+98-21-1234-5678")"},
       {"[[dial:]]", " (021) 1234-5678. ", "zkBtnPhone_", R"(window.location.href="tel:021-1234-5678")"},
       {"[[dial:]]", "۰۲۱.۱۲۳۴ ٥٦", "zkBtnPhone_", R"(window.location.href="tel:021-1234-56")"},
+      {"[[dial:]]", "021\u00A01234\u202F5678", "zkBtnPhone_", R"(window.location.href="tel:021-1234-5678")"},
+      {"[[dial:]]", "\u200E021-1234-5678\u200E", "zkBtnPhone_",
+       R"(window.location.href="tel:021-1234-5678")"},
+      {"[[dial:]]", "\u202B۰۹۱۲\u200C۳۴۵\u2013۶۷۸۹\u202C", "zkBtnPhone_",
+       R"(window.location.href="tel:0912-345-6789")"},
+      {"[[dial:]]", "\u2067+98\u2009(21)\u2014\u20661234\u2069\u3000٥\u2069", "zkBtnPhone_",
+       R"(window.location.href="tel:+98-21-1234-5")"},
       {"[[dial:]]", "*140#", "zkBtnPhone_", R"(window.location.href="tel:%2A140%23")"},
       {"[[dial:]]", "", "zkBtnPhone_", R"(window.location.href="tel:")"},
       {"[[mail:]]", "a@b.c", "zkBtnEmail_", R"(window.location.href="mailto:a@b.c")"},
+      {"[[mail:]]", "\u200Fa@b.c\u200E", "zkBtnEmail_", R"(window.location.href="mailto:a@b.c")"},
+      {"[[link:]]", "\u202Aexample.org\u202C", "zkBtnLink_", "window.open('http://example.org', '_blank');"},
   };
   for (const auto& [hint, typed, prefix, script] : cases) {
     auto& edit = Add<TUniEdit>({.hint = hint});

@@ -1,7 +1,7 @@
-#include "framework/layout/geometry/captions.h"
+#include "framework/layout/caption/fit.h"
 
+#include "framework/layout/caption/store.h"
 #include "framework/layout/measures.h"
-#include "framework/layout/stored_caption.h"
 
 namespace korvel {
 
@@ -18,7 +18,7 @@ void HideCaptionText(TUniBitBtn& button, Device device) {
   const size_t opening_end = caption.find('>', caption.find("<span"));
   const size_t text_end = caption.find('<', opening_end);
   if (text_end == std::string::npos) return;
-  const std::string text = NamesDevice(words, device) ? "" : StoredCaption(button, kCaptionKey);
+  const std::string text = NamesDevice(words, device) ? "" : StoredTextBesideIcon(button);
   button.set_caption(caption.replace(opening_end + 1, text_end - opening_end - 1, text));
 }
 

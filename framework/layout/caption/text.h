@@ -14,7 +14,9 @@ std::string ShownText(std::string_view html);
 // In characters, of which an entity such as "&amp;" is one.
 size_t ShownLength(std::string_view html);
 // The caption with its text cut after `length` characters, and `tail` in place of the rest. Every tag and
-// the badge stay, so that a link or a span around the text still closes.
-std::string CutShownText(std::string_view html, size_t length, std::string_view tail);
+// the badge stay, so that a link or a span around the text still closes. Where the last character kept
+// runs the other way than the caption, `rtl` telling the caption's way, the tail would stand at the
+// wrong end of the text: the last run of text and the tail are then isolated in the text's own direction.
+std::string CutShownText(std::string_view html, size_t length, std::string_view tail, bool rtl = false);
 
 }  // namespace korvel

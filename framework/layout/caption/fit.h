@@ -1,5 +1,4 @@
-// Directives that fit a caption to the device; "caption-dots:" has a file of its own, as the renderer uses
-// it.
+// Directives of the geometry pass that fit a caption to the device, beside "caption-dots:" (dots.h).
 #pragma once
 
 #include <optional>

@@ -1,9 +1,12 @@
-#include "framework/layout/caption_text.h"
+#include "framework/layout/caption/text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <span>
 #include <vector>
+
+#include <fmt/core.h>
 
 namespace korvel {
 namespace {
@@ -56,6 +59,38 @@ size_t CharLength(std::string_view text, size_t at) {
   return std::min(length, text.size() - at);
 }
 
+struct Range {
+  char32_t first, last;
+};
+
+// Hebrew, Arabic, Syriac, Thaana and their presentation forms.
+constexpr Range kRightToLeft[] = {{0x0590, 0x08FF}, {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}};
+// Arabic-Indic digits, signs and punctuation, which follow the text around them.
+constexpr Range kNeither[] = {{0xD7, 0xD7},     {0xF7, 0xF7},     {0x0660, 0x0669},
+                              {0x06F0, 0x06F9}, {0x2000, 0x2BFF}, {0x3000, 0x303F}};
+
+bool In(std::span<const Range> ranges, char32_t code) {
+  return std::ranges::any_of(ranges, [code](const Range& r) { return code >= r.first && code <= r.last; });
+}
+
+char32_t CodePointOf(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1 || lead < 0xC0) return lead;
+  char32_t code = lead & (0x7F >> character.size());
+  for (const char c : character.substr(1)) code = code << 6 | (static_cast<unsigned char>(c) & 0x3F);
+  return code;
+}
+
+// Right to left, left to right, or neither (digits, signs, blanks and entities).
+std::optional<bool> StrongDirection(std::string_view character) {
+  if (character.size() > 4 || character[0] == '&') return std::nullopt;
+  const char32_t code = CodePointOf(character);
+  if (In(kNeither, code)) return std::nullopt;
+  if (In(kRightToLeft, code)) return true;
+  const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code >= 0xC0;
+  return letter ? std::optional(false) : std::nullopt;
+}
+
 size_t CharsIn(std::string_view text) {
   size_t count = 0;
   for (size_t at = 0; at < text.size(); at += CharLength(text, at)) ++count;
@@ -74,24 +109,32 @@ std::string ShownText(std::string_view html) {
 
 size_t ShownLength(std::string_view html) { return CharsIn(ShownText(html)); }
 
-std::string CutShownText(std::string_view html, size_t length, std::string_view tail) {
+std::string CutShownText(std::string_view html, size_t length, std::string_view tail, bool rtl) {
   std::string cut;
   size_t kept = 0;
-  // Right behind the last character kept, inside whatever element holds it.
+  // Right behind the last character kept, inside whatever element holds it, and where its run begins.
   std::optional<size_t> tail_at;
+  size_t run_at = 0;
+  std::optional<bool> last_direction;
   for (const auto& [part, text] : PiecesOf(html)) {
     if (!text) {
       cut += part;
       continue;
     }
+    if (kept < length) run_at = cut.size();
     for (size_t at = 0; at < part.size() && kept < length; ++kept) {
       const size_t bytes = CharLength(part, at);
+      if (const auto direction = StrongDirection(part.substr(at, bytes))) last_direction = direction;
       cut += part.substr(at, bytes);
       at += bytes;
     }
     if (kept == length && !tail_at) tail_at = cut.size();
   }
-  return cut.insert(tail_at.value_or(cut.size()), tail);
+  const size_t end = tail_at.value_or(cut.size());
+  if (!last_direction || *last_direction == rtl) return cut.insert(end, tail);
+  const std::string run = cut.substr(run_at, end - run_at);
+  return cut.replace(run_at, end - run_at,
+                     fmt::format(R"(<bdi dir="{}">{}{}</bdi>)", *last_direction ? "rtl" : "ltr", run, tail));
 }
 
 }  // namespace korvel
