@@ -62,27 +62,27 @@ void KeepOpenAmounts(TokenContent& content, std::span<const Invoice> invoices) {
   for (const Invoice& invoice : invoices) found.emplace(invoice.IIDPay, &invoice);
   std::vector<std::string>& rows = content.order.PAYMENTIDArray;
   const bool all_exist = found.size() == rows.size();
-  const bool some_paid = std::ranges::any_of(invoices, IsPaid);
 
-  int64_t asked = content.order.AMOUNT;
-  if (HasAmountForEachRow(content)) {
-    std::vector<std::string> open;
-    std::vector<int64_t> amounts;
-    asked = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const auto invoice = found.find(rows[i]);
-      if (invoice != found.end() && IsPaid(*invoice->second)) continue;
-      if (invoice != found.end()) asked = AddRials(asked, content.AMOUNTArray[i]);
-      open.push_back(rows[i]);
-      amounts.push_back(content.AMOUNTArray[i]);
-    }
-    rows = std::move(open);
+  const bool for_each_row = HasAmountForEachRow(content);
+  if (!for_each_row && !all_exist) {
+    throw EBadLink("its amount cannot be split between the invoices that exist and those that do not");
+  }
+  // One amount for rows that all exist is asked for the open ones.
+  int64_t asked = for_each_row ? 0 : content.order.AMOUNT;
+  std::vector<std::string> open;
+  std::vector<int64_t> amounts;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto invoice = found.find(rows[i]);
+    if (invoice != found.end() && IsPaid(*invoice->second)) continue;
+    open.push_back(rows[i]);
+    if (!for_each_row) continue;
+    if (invoice != found.end()) asked = AddRials(asked, content.AMOUNTArray[i]);
+    amounts.push_back(content.AMOUNTArray[i]);
+  }
+  rows = std::move(open);
+  if (for_each_row) {
     content.AMOUNTArray = std::move(amounts);
     content.order.AMOUNT = SumRials(content.AMOUNTArray);
-  } else if (some_paid) {
-    throw EBadLink("some of its invoices are paid, and its amounts do not say what the others owe");
-  } else if (!all_exist) {
-    throw EBadLink("its amount cannot be split between the invoices that exist and those that do not");
   }
   if (const int64_t owed = Owed(invoices); asked != owed) {
     throw EBadLink(fmt::format("it asks {} for invoices that owe {}", asked, owed));

@@ -87,10 +87,15 @@ TEST_F(Card, NeverChargesAPaidInvoiceAgain) {
     Jar().clear();
   }
 
-  // An amount for all of them cannot be split among them.
+  // One amount for all of them is what the open ones owe.
   Visit("PaymentID=14,15&Amount=45&CustomerID=9&PaymentMethod=1");
   EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
-  EXPECT_THAT(root.LogText(), HasSubstr("Payment link refused: order=14 rows=14,15 amount=45 why=some of"));
+  EXPECT_THAT(root.LogText(),
+              HasSubstr("Payment link refused: order=14 rows=14,15 amount=45 why=it asks 45 for "
+                        "invoices that owe 5"));
+  Visit("PaymentID=14,15&Amount=5&CustomerID=9&PaymentMethod=1");
+  Pay();
+  EXPECT_THAT(bank->calls, ElementsAre(HasSubstr("bpPayRequest|77|shop|bank-password|15|5|")));
 }
 
 // Where its rows exist, a direct link's amount is what they owe, or it is refused before the bank.
