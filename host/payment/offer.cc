@@ -53,30 +53,21 @@ void DropRepeatedRows(TokenContent& content) {
   }
 }
 
-// The link is paid in full or not at all: what it asks for the rows that exist must be what the open ones
-// owe, and it drops the paid ones. Rows that do not exist are the issuer's business, and are paid for as the
-// link says.
-void KeepOpenAmounts(TokenContent& content, std::span<const Invoice> invoices) {
-  if (invoices.empty()) return;
-  std::map<std::string_view, const Invoice*> found;
-  for (const Invoice& invoice : invoices) found.emplace(invoice.IIDPay, &invoice);
-  std::vector<std::string>& rows = content.order.PAYMENTIDArray;
-  const bool all_exist = found.size() == rows.size();
-
+// Drops the link's paid rows, with their amounts where there is one for each row, and returns what it asks
+// for its rows that exist and are open: a single amount for rows that all exist is asked for the open ones.
+int64_t DropPaidRows(TokenContent& content, const std::map<std::string_view, const Invoice*>& found) {
   const bool for_each_row = HasAmountForEachRow(content);
-  if (!for_each_row && !all_exist) {
-    throw EBadLink("its amount cannot be split between the invoices that exist and those that do not");
-  }
-  // One amount for rows that all exist is asked for the open ones.
+  std::vector<std::string>& rows = content.order.PAYMENTIDArray;
   int64_t asked = for_each_row ? 0 : content.order.AMOUNT;
   std::vector<std::string> open;
   std::vector<int64_t> amounts;
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto invoice = found.find(rows[i]);
-    if (invoice != found.end() && IsPaid(*invoice->second)) continue;
+    const bool exists = invoice != found.end();
+    if (exists && IsPaid(*invoice->second)) continue;
     open.push_back(rows[i]);
     if (!for_each_row) continue;
-    if (invoice != found.end()) asked = AddRials(asked, content.AMOUNTArray[i]);
+    if (exists) asked = AddRials(asked, content.AMOUNTArray[i]);
     amounts.push_back(content.AMOUNTArray[i]);
   }
   rows = std::move(open);
@@ -84,7 +75,19 @@ void KeepOpenAmounts(TokenContent& content, std::span<const Invoice> invoices) {
     content.AMOUNTArray = std::move(amounts);
     content.order.AMOUNT = SumRials(content.AMOUNTArray);
   }
-  if (const int64_t owed = Owed(invoices); asked != owed) {
+  return asked;
+}
+
+// The link is paid in full or not at all: what it asks for the rows that exist must be what the open ones
+// owe. Rows that do not exist are the issuer's business, and are paid for as the link says.
+void KeepOpenAmounts(TokenContent& content, std::span<const Invoice> invoices) {
+  if (invoices.empty()) return;
+  std::map<std::string_view, const Invoice*> found;
+  for (const Invoice& invoice : invoices) found.emplace(invoice.IIDPay, &invoice);
+  if (!HasAmountForEachRow(content) && found.size() != content.order.PAYMENTIDArray.size()) {
+    throw EBadLink("its amount cannot be split between the invoices that exist and those that do not");
+  }
+  if (const int64_t asked = DropPaidRows(content, found), owed = Owed(invoices); asked != owed) {
     throw EBadLink(fmt::format("it asks {} for invoices that owe {}", asked, owed));
   }
 }

@@ -57,25 +57,15 @@ class Completion {
     Receipt receipt = {order_, reference_, {}};
     receipt.dates.SetPaymentDate(Now());
     // Anyone who holds one link can write another, with any amount. What the bank settled must cover the
-    // rows, or none of them is marked; and they are marked only while they owe what was checked here.
+    // rows, or none of them is marked.
     const std::vector<Invoice> invoices = LoadInvoices(database, order_);
-    const std::optional<int64_t> owed = OwedBy(invoices);
-    if (!owed || order_.AMOUNT < *owed) {
-      Report("underpaid", fmt::format(" owed={} marked=0 ({})", owed ? std::to_string(*owed) : "unknown",
-                                      owed ? "the amount does not cover what the rows owe"
-                                           : "a row holds no amount that can be charged"));
-      return receipt;
+    if (const std::optional<int64_t> owed = OwedBy(invoices); !owed) {
+      ReportUnderpaid("unknown", "a row holds no amount that can be charged");
+    } else if (order_.AMOUNT < *owed) {
+      ReportUnderpaid(*owed, "the amount does not cover what the rows owe");
+    } else {
+      Mark(database, invoices, *owed, receipt.dates.PaymentDate);
     }
-    const int64_t open = std::ssize(OpenInvoices(invoices));
-    const int64_t marked = MarkPaid(database, invoices, reference_, receipt.dates.PaymentDate);
-    if (marked < open) {
-      Report("underpaid",
-             fmt::format(" owed={} marked=0 (a row was paid or changed while it was marked)", *owed));
-      return receipt;
-    }
-    const bool all = marked >= std::ssize(RowKeys(order_));
-    Report("recorded",
-           fmt::format(" marked={}{}", marked, all ? "" : " (other rows already paid or missing)"));
     return receipt;
   }
 
@@ -95,6 +85,22 @@ class Completion {
     } catch (const EConvertError&) {
       return std::nullopt;
     }
+  }
+
+  // Each row only while it owes what was checked, and all of them or none.
+  void Mark(DbConnection& database, std::span<const Invoice> invoices, int64_t owed,
+            std::string_view date) const {
+    const int64_t marked = MarkPaid(database, invoices, reference_, date);
+    if (marked < std::ssize(OpenInvoices(invoices))) {
+      return ReportUnderpaid(owed, "a row was paid or changed while it was marked");
+    }
+    const bool all = marked >= std::ssize(RowKeys(order_));
+    Report("recorded",
+           fmt::format(" marked={}{}", marked, all ? "" : " (other rows already paid or missing)"));
+  }
+
+  void ReportUnderpaid(const auto& owed, std::string_view why) const {
+    Report("underpaid", fmt::format(" owed={} marked=0 ({})", owed, why));
   }
 
   static bool Succeeded(std::string_view answer, std::string_view done_before) {
