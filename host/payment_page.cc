@@ -12,6 +12,7 @@
 #include "host/payment/offer.h"
 #include "host/payment/payment_cookies.h"
 #include "platform/base/escape.h"
+#include "platform/base/number.h"
 #include "platform/server/session.h"
 
 namespace korvel {
@@ -63,19 +64,49 @@ void LogRejected(const PaymentCookies& cookies, std::string_view why) {
 // What the bank posts back with the payer.
 constexpr std::string_view kBankFields[] = {"RefId", "ResCode", "SaleOrderId", "SaleReferenceId"};
 
+std::string_view BankField(std::string_view name) { return UniSession().parameters().Value(name); }
+
 bool HasBankFields() {
-  return std::ranges::any_of(
-      kBankFields, [](std::string_view name) { return !UniSession().parameters().Value(name).empty(); });
+  return std::ranges::any_of(kBankFields, [](std::string_view name) { return !BankField(name).empty(); });
+}
+
+// The bank names the sale that it sends the payer back from. Another tab of the same browser may have gone
+// to the bank since, and written its own cookies over this one's.
+bool BankNamesTheCookiesSale(const PaymentCookies& cookies) {
+  if (!HasBankFields()) return true;
+  return BankField("SaleOrderId") == Before(cookies.MellatCookie, ",") &&
+         BankField("RefId") == After(cookies.MellatCookie, ",");
+}
+
+// A reload of the receipt posts the bank's fields again, after the cookies are cleared.
+bool IsRecordedSale(DbConnection& database) {
+  const std::string_view reference = BankField("SaleReferenceId");
+  return DecimalNumber(reference) && IsRecordedUnder(database, reference);
 }
 
 // None of them is a secret, and they are all that tells the merchant of the sale.
-void LogReturnWithoutCookies() {
-  const TUniStrings& fields = UniSession().parameters();
-  UniSession().Log(
-      fmt::format("Payment returned without cookies: order={} reference={} RefId={} ResCode={} "
-                  "(nothing was verified, so the bank reverses the sale)",
-                  Brief(fields.Value("SaleOrderId")), Brief(fields.Value("SaleReferenceId")),
-                  Brief(fields.Value("RefId")), Brief(fields.Value("ResCode"))));
+void LogReturnWithoutItsCookies(std::string_view cookies_order, bool recorded) {
+  UniSession().Log(fmt::format(
+      "Payment returned without {}: order={} reference={} RefId={} ResCode={}{} ({})",
+      cookies_order.empty() ? "cookies" : "its cookies", Brief(BankField("SaleOrderId")),
+      Brief(BankField("SaleReferenceId")), Brief(BankField("RefId")), Brief(BankField("ResCode")),
+      cookies_order.empty() ? "" : fmt::format(" cookies_order={}", Brief(cookies_order)),
+      recorded ? "it was recorded before under this reference, and the payer was told that it is paid"
+               : "nothing was verified, so the bank reverses the sale"));
+}
+
+// Why cookies that were signed with this secret cannot finish a sale, or nothing when they can.
+std::optional<std::string> WhyNotInTime(const SignedOrder& order) {
+  switch (TimeOfReturn(order, UniversalNow())) {
+    case ReturnTime::kInTime:
+      return std::nullopt;
+    case ReturnTime::kTooLate:
+      return fmt::format("its cookies were signed more than {} hours ago", kLongestReturn.count());
+    case ReturnTime::kAheadOfTheClock:
+      return fmt::format("its cookies were signed more than {} minutes ahead of this clock",
+                         kClockSlack.count());
+  }
+  return "";
 }
 
 // The numbers of a link that could be read are plain digits; of any other, the text tells.
@@ -181,7 +212,7 @@ void PaymentPage::Pay() {
   const std::string secret = ConfiguredCookieSecret();
   const std::string bank_page = GatewayBaseAddress() + "/pgwchannel/startpay.mellat";
   // What came back from the bank without a receipt cannot be paid again from here.
-  if (!link_ && returned_without_receipt_) return dm_zk()->zk_ShowSweetAlertError(kRefundNotice);
+  if (!link_ && return_end_ != ReturnEnd::kNone) return ShowReturnEnd();
   // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.
   if (!order_) return link_ ? void(Offer()) : LoadOrder();
   // The bank has seen that order number, and refuses it as a repeat.
@@ -192,7 +223,7 @@ void PaymentPage::Pay() {
   if (!answer.accepted()) return ShowRefusal(answer.code);
 
   SetCounting(false);
-  WriteCookies(SignOrder(*order_, answer.reference, Now(), secret));
+  WriteCookies(SignOrder(*order_, answer.reference, UniversalNow(), secret));
   return_unfinished_ = false;
   UniSession().AddUrgentJS(
       fmt::format(kPostToBank, ScriptString(bank_page, '"'), ScriptString(answer.reference, '"')));
@@ -208,11 +239,12 @@ void PaymentPage::ShowRefusal(const std::string& code) {
 
 void PaymentPage::FinishReturn() {
   const PaymentCookies cookies = ReadCookies();
-  if (cookies.MellatCookie.empty()) {
-    if (!HasBankFields()) return;
-    // The bank reverses a sale that nobody verifies, so the payer is told so.
-    LogReturnWithoutCookies();
-    return EndReturnWithoutReceipt();
+  if (cookies.MellatCookie.empty() && !HasBankFields()) return;
+  // Those cookies are left for the return of their own sale.
+  if (cookies.MellatCookie.empty() || !BankNamesTheCookiesSale(cookies)) {
+    const bool recorded = IsRecordedSale(FDConnection1);
+    LogReturnWithoutItsCookies(Before(cookies.MellatCookie, ","), recorded);
+    return EndReturnWithoutReceipt(recorded ? ReturnEnd::kPaid : ReturnEnd::kRefund);
   }
 
   // If anything below throws, the countdown stays off and the cookies stay: a reload finishes the payment.
@@ -220,11 +252,12 @@ void PaymentPage::FinishReturn() {
   SetCounting(false);
   return_unfinished_ = true;
 
-  if (const std::optional<SignedOrder> order = ReadSignedOrder(cookies, ConfiguredCookieSecret()); !order) {
-    LogRejected(cookies, "its cookies fail their checks");
-  } else if (!IsReturnInTime(*order, Now())) {
-    LogRejected(cookies,
-                fmt::format("its cookies were signed more than {} hours ago", kLongestReturn.count()));
+  const std::string secret = ConfiguredCookieSecret();
+  if (const std::optional<SignedOrder> order = ReadSignedOrder(cookies, secret); !order) {
+    LogRejected(cookies, IsSignedWith(cookies, secret) ? "its cookies were written by an earlier version"
+                                                       : "its cookies fail their checks");
+  } else if (const std::optional<std::string> why = WhyNotInTime(*order)) {
+    LogRejected(cookies, *why);
   } else {
     receipt_ = CompleteSale(order->order, gateway(), FDConnection1);
   }
@@ -234,13 +267,18 @@ void PaymentPage::FinishReturn() {
   return_unfinished_ = false;
   if (receipt_) return;
   tried_order_ = Before(cookies.MellatCookie, ",");
-  EndReturnWithoutReceipt();
+  EndReturnWithoutReceipt(ReturnEnd::kRefund);
   SetCounting(was_counting && !(order_ && Tried(*order_)));
 }
 
-void PaymentPage::EndReturnWithoutReceipt() {
+void PaymentPage::EndReturnWithoutReceipt(ReturnEnd end) {
+  return_end_ = end;
+  ShowReturnEnd();
+}
+
+void PaymentPage::ShowReturnEnd() {
+  if (return_end_ == ReturnEnd::kPaid) return dm_zk()->zk_ShowSweetAlertInfo(kPaidAlready);
   dm_zk()->zk_ShowSweetAlertError(kRefundNotice);
-  returned_without_receipt_ = true;
 }
 
 void PaymentPage::ShowReceipt() {

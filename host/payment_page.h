@@ -44,7 +44,10 @@ class PaymentPage {
   void Pay();
   void ShowRefusal(const std::string& code);
   void ShowReceipt();
-  void EndReturnWithoutReceipt();
+  // How a return from the bank ended without a receipt: what the payer was told.
+  enum class ReturnEnd { kNone, kRefund, kPaid };
+  void EndReturnWithoutReceipt(ReturnEnd end);
+  void ShowReturnEnd();
   IPaymentGateway& gateway();
 
   TUniControl& blocks_;
@@ -65,7 +68,7 @@ class PaymentPage {
   // The order number of a return that ended without a receipt.
   std::string tried_order_;
   // A return ended here without a receipt, so the button has nothing to pay unless the URL names an order.
-  bool returned_without_receipt_ = false;
+  ReturnEnd return_end_ = ReturnEnd::kNone;
 };
 
 }  // namespace korvel

@@ -18,6 +18,8 @@
 #include "platform/base/log.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/settings.h"
+#include "platform/db/error.h"
+#include "platform/net/soap_xml.h"
 #include "platform/server/admin_password.h"
 #include "platform/server/program.h"
 #include "platform/server/session.h"
@@ -72,15 +74,42 @@ std::string_view OwningFormName(const TComponent& component) {
   return owner ? std::string_view(owner->name()) : "";
 }
 
-Report ExceptionReport(const std::exception* error, const TUniGUISession& session) {
+template <typename Error>
+bool IsA(const std::exception& error) {
+  return dynamic_cast<const Error*>(&error) != nullptr;
+}
+
+// What the payer reads of an error. Its own message stays in the log: a driver's names the database's host
+// and port, a statement's its text, a file's its path.
+constexpr struct {
+  bool (*matches)(const std::exception&);
+  std::string_view text;
+} kShownMessages[] = {
+    {IsA<EDatabaseError>, "The merchant's database could not be used."},
+    {IsA<ESoapError>, "The bank's gateway could not be used."},
+    {IsA<ESettingError>, "The server's settings cannot work."},
+};
+
+std::string ShownMessage(const std::exception& error) {
+  for (const auto& [matches, text] : kShownMessages) {
+    if (matches(error)) return std::string(text);
+  }
+  return "The request could not be carried out.";
+}
+
+enum class ReportFor { kLog, kPayer };
+
+Report ExceptionReport(const std::exception* error, const TUniGUISession& session, ReportFor reader) {
   Report report;
   if (error) {
     // Payers do not sign in to the web server, so no session has a system user.
     report = {{"Class", ExceptionClassName(*error)},
-              {"Msg", WithoutStartFolder(error->what())},
+              {"Msg", reader == ReportFor::kLog ? WithoutStartFolder(error->what()) : ShownMessage(*error)},
               {"SysUser", ""},
               {"Ip", session.remote_host()}};
   }
+  // The names of the controls are the program's own.
+  if (reader == ReportFor::kPayer) return report;
   if (const TComponent* component = session.current_component()) {
     report.emplace_back("Obj", fmt::format("{} ({})", component->name(), component->ClassName()));
     if (const std::string_view form = OwningFormName(*component); !form.empty()) {
@@ -161,10 +190,10 @@ void Tsm::UniGUIServerModuleException(const std::exception& AException, bool& Ha
 
 void Tsm::zk_Exception(const std::exception* pE) {
   if (!FUniGUIServerModuleStarted) return;
-  const Report report = ExceptionReport(pE, UniSession());
-  UniSession().Log(AsText(report));
+  UniSession().Log(AsText(ExceptionReport(pE, UniSession(), ReportFor::kLog)));
   if (tdm_zk* services = dm_zk()) {
-    services->zk_ShowError(fmt::format("{}<br><hr>{}", AsHtml(report), State().MSG_CONTACT_SUPPORT));
+    const Report shown = ExceptionReport(pE, UniSession(), ReportFor::kPayer);
+    services->zk_ShowError(fmt::format("{}<br><hr>{}", AsHtml(shown), State().MSG_CONTACT_SUPPORT));
   }
 }
 

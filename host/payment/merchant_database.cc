@@ -15,6 +15,43 @@ namespace {
 
 constexpr std::string_view kUnpaid = "(BPayed is Null or BPayed = '0')";
 
+// "(IIDPay = ? and NPayment = ?) or …" for each of the rows, with what each owes. The check of an amount
+// and the mark ask the database the same question, so that both see the value that the database compares:
+// a float that reads as 13625000 may hold 13625000.000000002, and a text column may hold "7000.0".
+struct OwingRows {
+  std::string condition;
+  SqlParameters parameters;
+};
+
+OwingRows Owing(const std::vector<const Invoice*>& invoices) {
+  OwingRows owing;
+  std::vector<std::string> rows;
+  for (const Invoice* invoice : invoices) {
+    owing.parameters.insert(owing.parameters.end(), {StrToInt64(invoice->IIDPay), *invoice->NPayment});
+    rows.emplace_back("IIDPay = ? and NPayment = ?");
+  }
+  owing.condition = fmt::format("{} and ({})", kUnpaid, JoinText(rows, " or "));
+  return owing;
+}
+
+// Forgets the amount of an open row that the database does not hold as that number.
+void KeepAmountsThatMatch(DbConnection& database, std::map<int64_t, Invoice>& found) {
+  std::vector<const Invoice*> read;
+  for (const auto& [number, invoice] : found) {
+    if (invoice.NPayment) read.push_back(&invoice);
+  }
+  if (read.empty()) return;
+  const OwingRows owing = Owing(read);
+  std::set<int64_t> matched;
+  for (const Row& row :
+       database.Query("Select IIDPay From PaymentResult Where " + owing.condition, owing.parameters)) {
+    matched.insert(row.AsInt64("IIDPay"));
+  }
+  for (auto& [number, invoice] : found) {
+    if (!matched.contains(number)) invoice.NPayment.reset();
+  }
+}
+
 }  // namespace
 
 // Keys are bound as numbers: the databases disagree on what a text that is no number matches.
@@ -40,11 +77,12 @@ std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order) {
     found.emplace(number, Invoice{std::to_string(number), row.AsInt64("ICustID"),
                                   row.AsWholeNumber("NPayment"), false});
   }
+  KeepAmountsThatMatch(database, found);
   // Paid rows are rare, and asking for them apart keeps the usual statement plain.
   if (found.size() < std::set(keys.begin(), keys.end()).size()) {
-    for (const Row& row : select("IIDPay", fmt::format("not {}", kUnpaid))) {
+    for (const Row& row : select("IIDPay, ARefrence", fmt::format("not {}", kUnpaid))) {
       const int64_t number = row.AsInt64("IIDPay");
-      found.emplace(number, Invoice{std::to_string(number), 0, 0, true});
+      found.emplace(number, Invoice{std::to_string(number), 0, 0, true, row.AsString("ARefrence")});
     }
   }
   std::vector<Invoice> invoices;
@@ -99,23 +137,40 @@ std::optional<std::string> LoadErrorText(DbConnection& database, std::string_vie
 
 int64_t MarkPaid(DbConnection& database, std::span<const Invoice> invoices, std::string_view reference,
                  std::string_view date) {
-  const std::vector<Invoice> open = OpenInvoices(invoices);
+  std::vector<const Invoice*> open;
+  for (const Invoice& invoice : invoices) {
+    if (!invoice.BPayed) open.push_back(&invoice);
+  }
   // A row without an amount was never checked.
-  if (open.empty() || std::ranges::any_of(open, [](const Invoice& invoice) { return !invoice.NPayment; })) {
+  if (open.empty() || std::ranges::any_of(open, [](const Invoice* invoice) { return !invoice->NPayment; })) {
     return 0;
   }
+  OwingRows owing = Owing(open);
   SqlParameters parameters = {std::string(reference), std::string(date)};
-  std::vector<std::string> rows;
-  for (const Invoice& invoice : open) {
-    parameters.insert(parameters.end(), {StrToInt64(invoice.IIDPay), *invoice.NPayment});
-    rows.emplace_back("IIDPay = ? and NPayment = ?");
-  }
+  parameters.insert(parameters.end(), owing.parameters.begin(), owing.parameters.end());
   const int64_t count = std::ssize(open);
   const int64_t marked = database.ExecuteAllOrNone(
-      fmt::format("Update PaymentResult Set BPayed = '1', ARefrence = ?, APayDate = ? Where {} and ({})",
-                  kUnpaid, JoinText(rows, " or ")),
+      "Update PaymentResult Set BPayed = '1', ARefrence = ?, APayDate = ? Where " + owing.condition,
       parameters, count);
   return marked == count ? marked : 0;
+}
+
+int64_t UnmarkPaid(DbConnection& database, const Order& order, std::string_view reference) {
+  SqlParameters parameters = RowKeys(order);
+  const std::string rows = SqlPlaceholders(parameters.size());
+  parameters.emplace_back(std::string(reference));
+  return database.Execute(
+      fmt::format("Update PaymentResult Set BPayed = '0', ARefrence = Null, APayDate = Null Where IIDPay in "
+                  "({}) and not {} and ARefrence = ?",
+                  rows, kUnpaid),
+      parameters);
+}
+
+bool IsRecordedUnder(DbConnection& database, std::string_view reference) {
+  return !database
+              .Query(fmt::format("Select IIDPay From PaymentResult Where ARefrence = ? and not {}", kUnpaid),
+                     {std::string(reference)})
+              .empty();
 }
 
 }  // namespace korvel

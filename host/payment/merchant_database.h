@@ -28,9 +28,12 @@ struct Invoice {
   // As decimal text, the way the order names it.
   std::string IIDPay;
   int64_t ICustID;
-  // In rials; nothing when the row holds no amount that can be charged: NULL, a fraction or too large.
+  // In rials; nothing when the row holds no amount that can be charged: NULL, a fraction, too large, or a
+  // value that the database does not take to equal the number that it reads as.
   std::optional<int64_t> NPayment;
   bool BPayed;
+  // The sale that paid it; only of a paid row.
+  std::string ARefrence = {};
 };
 
 // Those of the order's rows that exist, each once, in the order that it names them.
@@ -55,5 +58,12 @@ std::optional<std::string> LoadErrorText(DbConnection& database, std::string_vie
 // all of them or none: returns their number when it marked them.
 int64_t MarkPaid(DbConnection& database, std::span<const Invoice> invoices, std::string_view reference,
                  std::string_view date);
+
+// Opens again the order's rows that the sale `reference` marked, once the bank has given it back. Returns
+// their number.
+int64_t UnmarkPaid(DbConnection& database, const Order& order, std::string_view reference);
+
+// Whether a row is marked paid by the sale `reference`.
+bool IsRecordedUnder(DbConnection& database, std::string_view reference);
 
 }  // namespace korvel

@@ -50,6 +50,9 @@ void DropRepeatedRows(TokenContent& content) {
   if (for_each_row) {
     content.AMOUNTArray = std::move(amounts);
     content.order.AMOUNT = SumRials(content.AMOUNTArray);
+  } else {
+    // Amounts that were not one for each invoice are their total, however many invoices are left.
+    content.AMOUNTArray = {content.order.AMOUNT};
   }
 }
 
@@ -81,15 +84,18 @@ int64_t DropPaidRows(TokenContent& content, const std::map<std::string_view, con
 // The link is paid in full or not at all: what it asks for the rows that exist must be what the open ones
 // owe. Rows that do not exist are the issuer's business, and are paid for as the link says.
 void KeepOpenAmounts(TokenContent& content, std::span<const Invoice> invoices) {
-  if (invoices.empty()) return;
+  if (invoices.empty()) {
+    content.order.unlisted_amount = content.order.AMOUNT;
+    return;
+  }
   std::map<std::string_view, const Invoice*> found;
   for (const Invoice& invoice : invoices) found.emplace(invoice.IIDPay, &invoice);
   if (!HasAmountForEachRow(content) && found.size() != content.order.PAYMENTIDArray.size()) {
     throw EBadLink("its amount cannot be split between the invoices that exist and those that do not");
   }
-  if (const int64_t asked = DropPaidRows(content, found), owed = Owed(invoices); asked != owed) {
-    throw EBadLink(fmt::format("it asks {} for invoices that owe {}", asked, owed));
-  }
+  const int64_t asked = DropPaidRows(content, found), owed = Owed(invoices);
+  if (asked != owed) throw EBadLink(fmt::format("it asks {} for invoices that owe {}", asked, owed));
+  content.order.unlisted_amount = content.order.AMOUNT - asked;
 }
 
 }  // namespace

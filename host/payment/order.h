@@ -19,6 +19,9 @@ struct Order {
   int64_t AMOUNT = 0;
   // The customer's name or identifier.
   std::string CUSTID = {};
+  // In rials: the part of AMOUNT for invoices that the merchant's table does not hold, which a link with its
+  // own amounts may name. The link's issuer answers for those.
+  int64_t unlisted_amount = 0;
 
   bool operator==(const Order&) const = default;
 };

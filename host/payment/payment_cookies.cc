@@ -24,20 +24,27 @@ std::string_view PopField(std::string_view& text) {
   return field;
 }
 
-constexpr std::string_view kMomentPattern = "yyyy/mm/dd hh:mm:ss";
+std::string MomentText(UniversalTime moment) {
+  const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(moment));
+  const std::chrono::hh_mm_ss time(moment - std::chrono::floor<std::chrono::days>(moment));
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", int(date.year()), unsigned(date.month()),
+                     unsigned(date.day()), time.hours().count(), time.minutes().count(),
+                     time.seconds().count());
+}
 
-std::optional<TDateTime> ReadMoment(std::string_view text) {
+// Only the form that MomentText writes.
+std::optional<UniversalTime> ReadMoment(std::string_view text) {
   using namespace std::chrono;
   int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0, length = 0;
-  if (std::sscanf(std::string(text).c_str(), "%4d/%2d/%2d %2d:%2d:%2d%n", &year, &month, &day, &hours,
+  if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &year, &month, &day, &hours,
                   &minutes, &seconds, &length) != 6 ||
-      length != std::ssize(text)) {
+      length != std::ssize(text) ||
+      MomentText(sys_days(std::chrono::year(year) / month / day) + std::chrono::hours(hours) +
+                 std::chrono::minutes(minutes) + std::chrono::seconds(seconds)) != text) {
     return std::nullopt;
   }
-  const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
-  if (!date.ok()) return std::nullopt;
-  return local_days(date) + std::chrono::hours(hours) + std::chrono::minutes(minutes) +
-         std::chrono::seconds(seconds);
+  return sys_days(std::chrono::year(year) / month / day) + std::chrono::hours(hours) +
+         std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
 }
 
 }  // namespace
@@ -49,37 +56,42 @@ std::string IntegrityCode(const PaymentCookies& cookies, std::string_view secret
                                    counted(cookies.PaymentRowCookie));
 }
 
-PaymentCookies SignOrder(const Order& order, std::string_view reference, TDateTime now,
+PaymentCookies SignOrder(const Order& order, std::string_view reference, UniversalTime now,
                          std::string_view secret) {
   PaymentCookies cookies;
   cookies.MellatCookie = fmt::format("{},{}", order.PAYMENTID(), reference);
-  cookies.PaymentCookie = fmt::format("{},{},{},{}", order.CUSTID, order.AMOUNT,
-                                      FormatDateTime(kMomentPattern, now), order.PAYMENTIDArray.size());
+  cookies.PaymentCookie = fmt::format("{},{},{},{},{}", order.CUSTID, order.AMOUNT, order.unlisted_amount,
+                                      MomentText(now), order.PAYMENTIDArray.size());
   cookies.PaymentRowCookie = JoinText(order.PAYMENTIDArray, ",");
   cookies.PaymentCodeCookie = IntegrityCode(cookies, secret);
   return cookies;
 }
 
+bool IsSignedWith(const PaymentCookies& cookies, std::string_view secret) {
+  return ConstantTimeEquals(cookies.PaymentCodeCookie, IntegrityCode(cookies, secret));
+}
+
 std::optional<SignedOrder> ReadSignedOrder(const PaymentCookies& cookies, std::string_view secret) {
-  if (!ConstantTimeEquals(cookies.PaymentCodeCookie, IntegrityCode(cookies, secret))) return std::nullopt;
+  if (!IsSignedWith(cookies, secret)) return std::nullopt;
 
   // From the right, since the customer's name may hold commas.
   std::string_view fields = cookies.PaymentCookie;
-  const std::optional<int64_t> row_count = TryStrToInt64(PopField(fields));
-  const std::optional<TDateTime> signed_at = ReadMoment(PopField(fields));
-  const std::optional<int64_t> amount = TryStrToInt64(PopField(fields));
+  const std::optional<int64_t> row_count = DecimalNumber(PopField(fields));
+  const std::optional<UniversalTime> signed_at = ReadMoment(PopField(fields));
+  const std::optional<int64_t> unlisted = DecimalNumber(PopField(fields));
+  const std::optional<int64_t> amount = DecimalNumber(PopField(fields));
 
   std::vector<std::string> rows = SplitText(cookies.PaymentRowCookie, ',');
-  if (!amount || row_count != std::ssize(rows) || rows.front() != Before(cookies.MellatCookie, ",")) {
+  if (!signed_at || !unlisted || !amount || row_count != std::ssize(rows) ||
+      rows.front() != Before(cookies.MellatCookie, ",")) {
     return std::nullopt;
   }
-  return SignedOrder{{std::move(rows), *amount, std::string(fields)}, signed_at};
+  return SignedOrder{{std::move(rows), *amount, std::string(fields), *unlisted}, *signed_at};
 }
 
-bool IsReturnInTime(const SignedOrder& order, TDateTime now) {
-  // Instances' clocks may differ a little, in either direction.
-  return order.signed_at && *order.signed_at - kLongestReturn < now &&
-         now < *order.signed_at + kLongestReturn;
+ReturnTime TimeOfReturn(const SignedOrder& order, UniversalTime now) {
+  if (now < order.signed_at - kClockSlack) return ReturnTime::kAheadOfTheClock;
+  return now < order.signed_at + kLongestReturn ? ReturnTime::kInTime : ReturnTime::kTooLate;
 }
 
 bool FitsInCookies(const Order& order) {

@@ -13,7 +13,8 @@ namespace korvel {
 struct PaymentCookies {
   // The order number and the gateway's payment reference.
   std::string MellatCookie;
-  // The customer, the amount, the day and the number of invoices.
+  // The customer, the amount, the part of it for invoices that the table does not hold, when it was signed
+  // (in UTC) and the number of invoices.
   std::string PaymentCookie;
   // The invoice numbers.
   std::string PaymentRowCookie;
@@ -35,18 +36,21 @@ inline constexpr CookieField kPaymentCookieFields[] = {
 
 std::string IntegrityCode(const PaymentCookies& cookies, std::string_view secret);
 
-PaymentCookies SignOrder(const Order& order, std::string_view reference, TDateTime now,
+PaymentCookies SignOrder(const Order& order, std::string_view reference, UniversalTime now,
                          std::string_view secret);
 
 struct SignedOrder {
   Order order;
-  // Nothing for cookies that name only the day, as earlier versions wrote them.
-  std::optional<TDateTime> signed_at;
+  UniversalTime signed_at;
 
   bool operator==(const SignedOrder&) const = default;
 };
 
-// Nothing when the cookies are not as SignOrder made them with that secret.
+// Whether the integrity code is that of the cookies with this secret.
+bool IsSignedWith(const PaymentCookies& cookies, std::string_view secret);
+
+// Nothing when the cookies are not as SignOrder made them with that secret; the cookies that earlier versions
+// signed, in other forms, among them.
 std::optional<SignedOrder> ReadSignedOrder(const PaymentCookies& cookies, std::string_view secret);
 
 // Long enough for the bank's payment page and for its reversal of a sale that was not verified. After that
@@ -54,7 +58,12 @@ std::optional<SignedOrder> ReadSignedOrder(const PaymentCookies& cookies, std::s
 // old cookies could mark them with a sale that was paid long before.
 inline constexpr std::chrono::hours kLongestReturn{2};
 
-bool IsReturnInTime(const SignedOrder& order, TDateTime now);
+// How far apart the clocks of two instances may be.
+inline constexpr std::chrono::minutes kClockSlack{10};
+
+enum class ReturnTime { kInTime, kTooLate, kAheadOfTheClock };
+
+ReturnTime TimeOfReturn(const SignedOrder& order, UniversalTime now);
 
 // A browser drops a cookie that is too large without a word.
 bool FitsInCookies(const Order& order);

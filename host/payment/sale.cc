@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <limits>
+#include <algorithm>
 
 #include "host/gateway/payment_gateway.h"
 #include "host/payment/merchant_database.h"
@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kSuccess = "0";
 constexpr std::string_view kAlreadyVerified = "43";
 constexpr std::string_view kAlreadySettled = "45";
+constexpr std::string_view kAlreadyReversed = "48";
 
 // The fields that every log line of an order has.
 std::string Describe(const Order& order) {
@@ -33,39 +34,30 @@ PayAnswer ParsePayAnswer(std::string_view answer) {
   return {parts[0], parts[1]};
 }
 
-// One return from the bank, with the answers so far.
+// One return from the bank, with the answers so far. The rows are marked between the verify and the settle:
+// a verified sale is the payer's money held for the merchant, which the bank still gives back on request,
+// and only a sale that has marked its rows is settled. Whatever else happened while the payer was at the
+// bank, another sale of the same rows among it, the sale is given back.
 class Completion {
  public:
-  explicit Completion(const Order& order) : order_(order) {}
+  Completion(const Order& order, IPaymentGateway& gateway) : order_(order), gateway_(gateway) {}
 
-  bool Settle(IPaymentGateway& gateway, const Terminal& terminal) {
-    const auto& [id, user, password, callback] = terminal;
-    const int64_t number = StrToInt64(Trim(order_.PAYMENTID()));
-    // Where there is no sale the answer is an error code, which the verify then refuses as a reference.
-    reference_ = Trim(gateway.bpSaleReferenceIdRequest(id, user, password, number, number));
-    const int64_t sale = StrToInt64(reference_);
-
-    verify_ = Trim(gateway.bpVerifyRequest(id, user, password, number, number, sale));
-    if (!Succeeded(verify_, kAlreadyVerified)) return false;
-    settle_ = Trim(gateway.bpSettleRequest(id, user, password, number, number, sale));
-    return Succeeded(settle_, kAlreadySettled);
-  }
-
-  Receipt Record(DbConnection& database) const {
-    // Should the update never happen, this line is the merchant's only trace of the money.
-    Report("settled");
+  std::optional<Receipt> Run(DbConnection& database) {
+    terminal_ = LoadTerminal(database);
+    if (!Verify()) {
+      Report("refused");
+      return std::nullopt;
+    }
     Receipt receipt = {order_, reference_, {}};
     receipt.dates.SetPaymentDate(Now());
-    // Anyone who holds one link can write another, with any amount. What the bank settled must cover the
-    // rows, or none of them is marked.
-    const std::vector<Invoice> invoices = LoadInvoices(database, order_);
-    if (const std::optional<int64_t> owed = OwedBy(invoices); !owed) {
-      ReportUnderpaid("unknown", "a row holds no amount that can be charged");
-    } else if (order_.AMOUNT < *owed) {
-      ReportUnderpaid(*owed, "the amount does not cover what the rows owe");
-    } else {
-      Mark(database, invoices, *owed, receipt.dates.PaymentDate);
+    if (const std::string why = Claim(database, receipt.dates.PaymentDate); !why.empty()) {
+      return GiveBack(database, why);
     }
+    // Should the process die now, the bank settles the verified sale itself within three hours.
+    Report("marked", fmt::format(" marked={}", marked_));
+    settle_ = Call(gateway_.bpSettleRequest);
+    if (!Succeeded(settle_, kAlreadySettled)) return GiveBack(database, "the bank did not settle it");
+    Report("recorded", fmt::format(" marked={}", marked_));
     return receipt;
   }
 
@@ -76,32 +68,72 @@ class Completion {
   }
 
  private:
-  // Nothing when it cannot be counted.
-  static std::optional<int64_t> OwedBy(std::span<const Invoice> invoices) {
+  bool Verify() {
+    const int64_t number = OrderNumber();
+    // Where there is no sale the answer is an error code, which the verify then refuses as a reference.
+    reference_ = Trim(gateway_.bpSaleReferenceIdRequest(terminal_.id, terminal_.USERNAME,
+                                                        terminal_.USERPASSWORD, number, number));
+    verify_ = Call(gateway_.bpVerifyRequest);
+    return Succeeded(verify_, kAlreadyVerified);
+  }
+
+  // Marks the rows, each at what it owes now, when together they owe what the bank holds. Returns why not.
+  std::string Claim(DbConnection& database, std::string_view date) {
+    const std::vector<Invoice> invoices = LoadInvoices(database, order_);
+    const std::vector<Invoice> open = OpenInvoices(invoices);
+    // An earlier return of this sale that stopped before the settle.
+    if (!invoices.empty() && open.empty() &&
+        std::ranges::all_of(invoices, [&](const Invoice& row) { return row.ARefrence == reference_; })) {
+      marked_ = std::ssize(invoices);
+      return "";
+    }
+    if (const auto paid = std::ranges::find_if(invoices, [](const Invoice& row) { return row.BPayed; });
+        paid != invoices.end()) {
+      return fmt::format("invoice {} is paid already", paid->IIDPay);
+    }
+    if (const std::string why = CheckHeld(invoices); !why.empty()) return why;
+    marked_ = MarkPaid(database, invoices, reference_, date);
+    if (marked_ < std::ssize(open)) return "a row was paid or changed while it was marked";
+    return "";
+  }
+
+  // What the bank holds must be what the rows owe, and what the link asked for the invoices that the table
+  // does not hold.
+  std::string CheckHeld(std::span<const Invoice> invoices) const {
     try {
-      return Owed(invoices);
+      if (const int64_t owed = AddRials(Owed(invoices), order_.unlisted_amount); owed != order_.AMOUNT) {
+        return fmt::format("the bank holds {} for invoices that owe {}", order_.AMOUNT, owed);
+      }
     } catch (const EIntOverflow&) {
-      return std::numeric_limits<int64_t>::max();
-    } catch (const EConvertError&) {
-      return std::nullopt;
+      return "what the invoices owe is too large";
+    } catch (const EConvertError& error) {
+      return error.what();
     }
+    return "";
   }
 
-  // Each row only while it owes what was checked, and all of them or none.
-  void Mark(DbConnection& database, std::span<const Invoice> invoices, int64_t owed,
-            std::string_view date) const {
-    const int64_t marked = MarkPaid(database, invoices, reference_, date);
-    if (marked < std::ssize(OpenInvoices(invoices))) {
-      return ReportUnderpaid(owed, "a row was paid or changed while it was marked");
+  // Nothing is kept of a sale that is given back, so its rows are opened first: should the reversal fail,
+  // the sale is still the payer's to finish, or the merchant's to reverse.
+  std::optional<Receipt> GiveBack(DbConnection& database, std::string_view why) {
+    Report("reversing", fmt::format(" why={}", why));
+    UnmarkPaid(database, order_, reference_);
+    const std::string reversal = Call(gateway_.bpReversalRequest);
+    if (!Succeeded(reversal, kAlreadyReversed)) {
+      throw ESoapError(fmt::format("The bank did not reverse the sale, and answered {}", reversal));
     }
-    const bool all = marked >= std::ssize(RowKeys(order_));
-    Report("recorded",
-           fmt::format(" marked={}{}", marked, all ? "" : " (other rows already paid or missing)"));
+    Report("reversed", fmt::format(" reversal={} why={}", reversal, why));
+    return std::nullopt;
   }
 
-  void ReportUnderpaid(const auto& owed, std::string_view why) const {
-    Report("underpaid", fmt::format(" owed={} marked=0 ({})", owed, why));
+  // One of the calls on the sale, which all take the same six values.
+  template <typename Operation>
+  std::string Call(const Operation& operation) const {
+    const int64_t number = OrderNumber();
+    return std::string(Trim(operation(terminal_.id, terminal_.USERNAME, terminal_.USERPASSWORD, number,
+                                      number, StrToInt64(reference_))));
   }
+
+  int64_t OrderNumber() const { return StrToInt64(Trim(order_.PAYMENTID())); }
 
   static bool Succeeded(std::string_view answer, std::string_view done_before) {
     // Nonsense is no refusal: the bank may have done the work, so the outcome stays open.
@@ -110,9 +142,12 @@ class Completion {
   }
 
   const Order& order_;
+  IPaymentGateway& gateway_;
+  Terminal terminal_ = {};
   std::string reference_;
   std::string verify_;
   std::string settle_;
+  int64_t marked_ = 0;
 };
 
 }  // namespace
@@ -121,27 +156,33 @@ PayAnswer RequestPayment(const Order& order, IPaymentGateway& gateway, DbConnect
   const int64_t number = std::get<int64_t>(RowKeys(order).front());
   if (!FitsInCookies(order)) throw Exception("The order is too long for the browser's cookies");
 
-  const Terminal terminal = LoadTerminal(database);
-  const TDateTime now = Now();
-  const std::string note = DateToStr(now) + "تاریخ " + order.PAYMENTID() + " پرداخت";
-  const std::string answer = gateway.bpPayRequest(
-      terminal.id, terminal.USERNAME, terminal.USERPASSWORD, number, order.AMOUNT,
-      FormatDateTime("yyyymmdd", now), FormatDateTime("hhmmss", now), note, terminal.CALLBACKURL,
-      /*payerId=*/"0", /*mobileNo=*/"", /*encPan=*/"", /*panHiddenMode=*/"", /*cartItem=*/"", /*enc=*/"");
+  std::string answer;
+  try {
+    const Terminal terminal = LoadTerminal(database);
+    const TDateTime now = Now();
+    const std::string note = DateToStr(now) + "تاریخ " + order.PAYMENTID() + " پرداخت";
+    answer = gateway.bpPayRequest(terminal.id, terminal.USERNAME, terminal.USERPASSWORD, number, order.AMOUNT,
+                                  FormatDateTime("yyyymmdd", now), FormatDateTime("hhmmss", now), note,
+                                  terminal.CALLBACKURL, /*payerId=*/"0", /*mobileNo=*/"", /*encPan=*/"",
+                                  /*panHiddenMode=*/"", /*cartItem=*/"", /*enc=*/"");
+  } catch (const std::exception& error) {
+    // The payer's box says only what failed; this says how.
+    Log(fmt::format("Payment not requested: {} error={}", Describe(order), error.what()));
+    throw;
+  }
   Log(fmt::format("Payment requested: {} answer={}", Describe(order), answer));
+  FlushLog();
   return ParsePayAnswer(answer);
 }
 
 std::optional<Receipt> CompleteSale(const Order& order, IPaymentGateway& gateway, DbConnection& database) {
-  Completion completion(order);
+  Completion completion(order, gateway);
   try {
-    if (completion.Settle(gateway, LoadTerminal(database))) return completion.Record(database);
+    return completion.Run(database);
   } catch (const std::exception& error) {
     completion.Report("unfinished", fmt::format(" error={}", error.what()));
     throw;
   }
-  completion.Report("refused");
-  return std::nullopt;
 }
 
 }  // namespace korvel

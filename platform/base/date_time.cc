@@ -27,6 +27,11 @@ TDateTime Now() {
   return TDateTime(std::chrono::seconds(now + local.tm_gmtoff));
 }
 
+UniversalTime UniversalNow() {
+  if (const TDateTime frozen = frozen_at; frozen != kRunning) return UniversalTime(frozen.time_since_epoch());
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
 FrozenClock::FrozenClock(TDateTime moment) { frozen_at = moment; }
 
 FrozenClock::~FrozenClock() { frozen_at = kRunning; }

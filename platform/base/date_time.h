@@ -11,6 +11,11 @@ using TDateTime = std::chrono::local_seconds;
 
 TDateTime Now();
 
+// The moment in UTC, which no change of a time zone's hour moves. A frozen clock gives its moment as if it
+// were UTC.
+using UniversalTime = std::chrono::sys_seconds;
+UniversalTime UniversalNow();
+
 // Why the value of the variable TZ names no time zone that this system knows, or empty when it does. The C
 // library would keep UTC without a word.
 std::string TimeZoneProblem(std::string_view value);

@@ -57,11 +57,14 @@ int64_t Row::AsInt64(std::string_view column) const {
 std::optional<int64_t> Row::AsWholeNumber(std::string_view column) const {
   const Value& value = Find(column);
   if (!value) return std::nullopt;
-  const std::string_view text = Trim(*value);
-  if (const std::optional<int64_t> whole = TryStrToInt64(text)) return whole;
-  const std::optional<long double> number = NumberIn(text);
-  if (!number || !FitsInt64(*number) || *number != std::trunc(*number)) return std::nullopt;
-  return static_cast<int64_t>(*number);
+  // A decimal or float column writes its whole numbers with a fraction of zeros.
+  std::string_view text = *value;
+  if (const size_t point = text.find('.'); point != std::string_view::npos) {
+    const std::string_view fraction = text.substr(point + 1);
+    if (fraction.empty() || fraction.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    text = text.substr(0, point);
+  }
+  return DecimalNumber(text);
 }
 
 }  // namespace korvel

@@ -35,7 +35,9 @@ class Row {
   // no number and EIntOverflow for one beyond 64 bits.
   int64_t AsInt64(std::string_view column) const;
 
-  // Nothing for NULL, for a value that is no number, for a fraction and for a number beyond 64 bits.
+  // Decimal digits alone, as DecimalNumber reads them, or followed by a point and zeros; nothing for NULL
+  // and for any other text. Says nothing of what the database compares the column's value with: a float
+  // may be read as a whole number that it is not.
   std::optional<int64_t> AsWholeNumber(std::string_view column) const;
 
  private:

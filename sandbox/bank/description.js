@@ -11,6 +11,7 @@ export const OPERATIONS = {
   bpSaleReferenceIdRequest: { ...ORDER, saleOrderId: 'long' },
   bpVerifyRequest: SALE,
   bpSettleRequest: SALE,
+  bpReversalRequest: SALE,
 };
 
 export const TYPES_QUERY = '?wsdl=IPaymentGateway.wsdl';

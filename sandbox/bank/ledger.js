@@ -25,7 +25,7 @@ const DATE = /^20\d\d(0[1-9]|1[0-2])(0[1-9]|[12]\d|3[01])$/;
 const TIME = /^([01]\d|2[0-3])[0-5]\d[0-5]\d$/;
 
 // A sale goes from 'requested' to 'cancelled', or to 'paid' and on to 'verified' and 'settled'. One that
-// stays 'paid' for too long is 'reversed'.
+// stays 'paid' for too long is 'reversed', and so is one that the merchant gives back before it is settled.
 export class Ledger {
   // By order number. Numbers are kept as text, since they have 64 bits.
   sales = new Map();
@@ -46,7 +46,12 @@ export class Ledger {
     if (request.saleReferenceId !== sale.reference) return CODE.noSuchSale;
     if (sale.state === 'paid' && Date.now() - sale.paidAt > REVERSAL_MS) sale.state = 'reversed';
     if (sale.state === 'reversed') return CODE.reversed;
-    return operation === 'bpVerifyRequest' ? this.#verify(sale) : this.#settle(sale);
+    const carryOut = {
+      bpVerifyRequest: this.#verify,
+      bpSettleRequest: this.#settle,
+      bpReversalRequest: this.#reverse,
+    }[operation];
+    return carryOut.call(this, sale);
   }
 
   saleOf(refId) {
@@ -82,6 +87,12 @@ export class Ledger {
   #verify(sale) {
     if (sale.state !== 'paid') return CODE.alreadyVerified;
     sale.state = 'verified';
+    return CODE.success;
+  }
+
+  #reverse(sale) {
+    if (sale.state === 'settled') return CODE.alreadySettled;
+    sale.state = 'reversed';
     return CODE.success;
   }
 

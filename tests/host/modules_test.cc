@@ -10,6 +10,7 @@
 #include "platform/base/error.h"
 #include "platform/base/ini.h"
 #include "platform/base/settings.h"
+#include "platform/db/error.h"
 #include "tests/support/test_session.h"
 
 namespace korvel {
@@ -69,13 +70,18 @@ TEST_F(Modules, AConfigurationThatCannotBeWrittenIsReportedAndTheStartGoesOn) {
   EXPECT_THAT(session.root.LogText(), HasSubstr("error: Pellith defaul CFG file!"));
 }
 
-TEST_F(Modules, AnExceptionIsLoggedAndShownWithItsValuesEscapedAndWithoutTheStartFolder) {
+TEST_F(Modules, AnExceptionIsLoggedWholeAndShownWithNothingOfTheInside) {
   const std::string report =
-      "<strong>Class:</strong> EConvertError<br><strong>Msg:</strong> &lt;img src=x&gt;<br>"
-      "<strong>SysUser:</strong> <br><strong>Ip:</strong> 192.0.2.1<br><br>"
-      "<strong>Obj:</strong> btnFail (TUniButton)<br><strong>Form:</strong> MainForm<br>";
+      "<strong>Class:</strong> EConvertError<br><strong>Msg:</strong> The request could not be carried "
+      "out.<br>"
+      "<strong>SysUser:</strong> <br><strong>Ip:</strong> 192.0.2.1<br><br>";
   StartServer();
   EXPECT_THAT(Raise(EConvertError(StartFolder() + "<img src=x>")), HasSubstr(report + "<br><hr>Call us"));
+  const std::string database =
+      Raise(EDatabaseError("[unixODBC]could not connect to server db.internal:5432"));
+  EXPECT_THAT(database,
+              HasSubstr("<strong>Msg:</strong> The merchant&#39;s database could not be used.<br>"));
+  EXPECT_THAT(database, Not(HasSubstr("5432")));
   // The log gets the text, without the page's markup.
   EXPECT_THAT(session.root.LogText(),
               HasSubstr("] Class: EConvertError; Msg: <img src=x>; Ip: 192.0.2.1; Obj: btnFail (TUniButton); "

@@ -53,19 +53,33 @@ void CheckSignature(std::string_view input) {
   cookies.PaymentCodeCookie = IntegrityCode(cookies, Shop::kCookieSecret);
   const std::optional<SignedOrder> read = ReadSignedOrder(cookies, Shop::kCookieSecret);
   if (!read) return;
-  const TDateTime now = Now();
+  const UniversalTime now = UniversalNow();
   Require(ReadSignedOrder(SignOrder(read->order, "REF", now, "secret"), "secret") ==
               SignedOrder{read->order, now},
           "An order does not come back from its cookies");
 }
 
-// Whether the bank's last word was that it has the money.
-bool Settled(const ScriptedBank& bank) {
-  if (bank.calls.empty() || bank.calls.back().operation != "bpSettleRequest") return false;
-  const std::string_view answer = Trim(bank.calls.back().answer);
-  return answer == "0" || answer == "45";
+// Whether the bank answered one of the calls of an operation with success, or with the code for "done
+// before".
+bool Answered(const ScriptedBank& bank, std::string_view operation, std::string_view done_before) {
+  return std::ranges::any_of(bank.calls, [&](const ScriptedBank::Call& call) {
+    const std::string_view answer = Trim(call.answer);
+    return call.operation == operation && (answer == "0" || answer == done_before);
+  });
 }
 
+// A settled sale has its rows marked, and a marked row a sale that the bank verified and did not give back.
+void CheckMarkedRows(Shop& shop) {
+  const ScriptedBank& bank = *shop.bank;
+  const bool settled = Answered(bank, "bpSettleRequest", "45");
+  const bool reversed = Answered(bank, "bpReversalRequest", "48");
+  const bool verified = Answered(bank, "bpVerifyRequest", "43");
+  const std::vector<int64_t> marked = shop.Reset();
+  Require(marked.empty() || marked == kSampleRows, "Part of the rows were marked");
+  Require(!settled || marked == kSampleRows, "A settled sale did not mark its rows");
+  Require(marked.empty() || (verified && !reversed),
+          "Rows were marked for a sale that the bank did not keep");
+}
 }  // namespace
 
 // A token, and also the text inside one.
@@ -104,9 +118,7 @@ FuzzTarget GatewayAnswersTarget() {
       Tab back({}, cookies);
       open = !back.session().Cookie("MellatCookie").empty();
     }
-    const bool settled = Settled(*shop->bank);
-    Require(shop->Reset() == (settled ? kSampleRows : std::vector<int64_t>()),
-            "The paid rows are not those that the bank settled");
+    CheckMarkedRows(*shop);
   };
 }
 

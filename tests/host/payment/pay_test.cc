@@ -109,6 +109,8 @@ TEST_F(Card, AsksOfTheBankExactlyWhatTheRowsOwe) {
       {"PaymentID=14,15&Amount=5,40" + direct, "why=it asks 40 for invoices that owe 5"},
       {"PaymentID=14,15&Amount=0,45" + direct, "why=it asks 45 for invoices that owe 5"},
       {"PaymentID=15,98&Amount=12" + direct, "why=its amount cannot be split"},
+      // Fewer amounts than invoices are their total, even once the repeat is dropped.
+      {"PaymentID=15,98,15&Amount=5,1" + direct, "why=its amount cannot be split"},
   };
   for (const auto& [token, log] : refused) {
     SCOPED_TRACE(token);
@@ -152,6 +154,48 @@ TEST_F(Card, RefusesALinkToARowWithoutAnAmount) {
                 HasSubstr(fmt::format("why=invoice {} holds no amount that can be charged", row)));
   }
   EXPECT_THAT(Errors(), Not(HasSubstr("too large")));
+}
+
+// What is charged is what the mark can match: the database's own comparison decides, whatever the column's
+// type and however its value reads.
+TEST_F(Card, ChargesOnlyAnAmountThatTheMarkCanMatch) {
+  const struct {
+    const char* type;
+    std::vector<const char*> refused;
+    std::vector<const char*> charged;
+  } columns[] = {
+      {"FLOAT", {"12500000*1.09", "0.1*3*10000", "'0x1B58'", "'7,000'", "-7000", "1e19"}, {"7000", "7000.0"}},
+      {"VARCHAR(20)",
+       {"'7000.0'", "' 7000 '", "'1e3'", "'+7000'", "'0x1B58'", "'1.0e+18'", "'7,000'", "'$1B58'"},
+       {"'7000'"}},
+  };
+  for (const auto& [type, refused, charged] : columns) {
+    db.Execute("Drop Table PaymentResult");
+    db.Execute(
+        fmt::format("Create Table PaymentResult (IIDPay INTEGER PRIMARY KEY, ICustID INTEGER, NPayment "
+                    "{}, ARefrence VARCHAR(20), BPayed BOOLEAN, APayDate VARCHAR(25))",
+                    type));
+    for (const std::vector<const char*>* values : {&refused, &charged}) {
+      for (const char* value : *values) {
+        SCOPED_TRACE(fmt::format("{} {}", type, value));
+        db.Execute("Delete From PaymentResult");
+        db.Execute(
+            fmt::format("Insert Into PaymentResult (IIDPay, ICustID, NPayment) Values (30, 1, {})", value));
+        Jar().clear();
+        Visit("IIDPay=30");
+        Pay();
+        if (values == &refused) {
+          EXPECT_THAT(Errors(), HasSubstr("پیوند پرداخت معتبر نیست"));
+          EXPECT_THAT(bank->calls, IsEmpty());
+          EXPECT_THAT(root.LogText(), HasSubstr("why=invoice 30 holds no amount that can be charged"));
+          continue;
+        }
+        EXPECT_THAT(bank->calls, ElementsAre(HasSubstr("bpPayRequest|77|shop|bank-password|30|7000|")));
+        Visit();
+        EXPECT_EQ(PaidRows(), "30:555000111");
+      }
+    }
+  }
 }
 
 TEST_F(Card, SaysSoWhenAllItsInvoicesArePaid) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "host/gateway/payment_gateway.h"
@@ -17,6 +18,8 @@ class FakeGateway : public IPaymentGateway {
   static constexpr char kNoAnswer[] = "(time-out)";
 
   std::string Invoke(std::string_view operation, std::span<const SoapArgument> arguments) override {
+    // What happens elsewhere while the bank works, such as another sale.
+    if (const auto meanwhile = std::exchange(before[std::string(operation)], nullptr)) meanwhile();
     std::string& call = calls.emplace_back(operation);
     for (const SoapArgument& argument : arguments) call += "|" + argument.value;
     const std::string& answer = answers.at(std::string(operation));
@@ -27,7 +30,10 @@ class FakeGateway : public IPaymentGateway {
   std::map<std::string, std::string> answers = {{"bpPayRequest", "0,REF"},
                                                 {"bpSaleReferenceIdRequest", "555000111"},
                                                 {"bpVerifyRequest", "0"},
-                                                {"bpSettleRequest", "0"}};
+                                                {"bpSettleRequest", "0"},
+                                                {"bpReversalRequest", "0"}};
+  // Run once, just before the next call of that operation.
+  std::map<std::string, std::function<void()>> before;
   // The operation and its arguments, joined by "|".
   std::vector<std::string> calls;
 };

@@ -47,23 +47,42 @@ TEST_F(Return, SettlesRecordsAndShowsTheReceipt) {
   EXPECT_EQ(Caption("Accept.UniLabel11"), "يكشنبه 14 اسفند 1401 - 09:04:07 1401/12/14");
   EXPECT_EQ(Caption("Accept.UniLabel11m"), "1401/12/14 09:04:07");
 
-  EXPECT_THAT(
-      root.LogText(),
-      HasSubstr("settled: order=12 rows=12,13 amount=3500000500 reference=555000111 verify=0 settle=0"));
-  EXPECT_THAT(root.LogText(), HasSubstr("settle=0 marked=2\n"));
+  // The rows are marked before the sale is settled.
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment marked: order=12 rows=12,13 amount=3500000500 "
+                                        "reference=555000111 verify=0 settle= marked=2\n"));
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment recorded: order=12 rows=12,13 amount=3500000500 "
+                                        "reference=555000111 verify=0 settle=0 marked=2\n"));
   EXPECT_THAT(root.LogText(), Not(HasSubstr("bank-password")));
 }
 
 TEST_F(Return, ARefusalIsFinalAndMarksNothing) {
-  const std::pair<const char*, const char*> cases[] = {{"42", "0"}, {"45", "0"}, {"0", "34"}, {"43", "43"}};
-  for (const auto& [verify, settle] : cases) {
+  for (const char* verify : {"42", "45", "17"}) {
     bank->answers["bpVerifyRequest"] = verify;
-    bank->answers["bpSettleRequest"] = settle;
     Visit();
     EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
     EXPECT_THAT(root.LogText(), HasSubstr(std::string("refused: order=12 rows=12,13 amount=3500000500 "
                                                       "reference=555000111 verify=") +
                                           verify));
+    EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpSettleRequest"))));
+    EXPECT_EQ(PaidRows(), kUntouched);
+    EXPECT_FALSE(ReceiptShown());
+    EXPECT_THAT(Jar(), IsEmpty());
+    GoToBank();
+  }
+}
+
+// A verified sale that the bank will not settle is given back, and its rows are opened again.
+TEST_F(Return, ASaleThatIsNotSettledIsGivenBack) {
+  for (const char* settle : {"34", "43", "48"}) {
+    bank->answers["bpSettleRequest"] = settle;
+    Visit();
+    EXPECT_THAT(bank->calls.back(), HasSubstr("bpReversalRequest|77|shop|bank-password|12|12|555000111"));
+    EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+    EXPECT_THAT(root.LogText(),
+                HasSubstr(fmt::format("Payment reversed: order=12 rows=12,13 amount=3500000500 "
+                                      "reference=555000111 verify=0 settle={} reversal=0 "
+                                      "why=the bank did not settle it\n",
+                                      settle)));
     EXPECT_EQ(PaidRows(), kUntouched);
     EXPECT_FALSE(ReceiptShown());
     EXPECT_THAT(Jar(), IsEmpty());
@@ -72,35 +91,67 @@ TEST_F(Return, ARefusalIsFinalAndMarksNothing) {
 }
 
 TEST_F(Return, AnyFailureLeavesTheSaleForTheNextLoad) {
-  const auto expect_open = [&] {
+  const auto expect_open = [&](const char* paid) {
     Visit();
     EXPECT_NE(Errors(), "");
     EXPECT_THAT(Errors(), Not(HasSubstr(kRefundNotice)));
-    EXPECT_EQ(PaidRows(), kUntouched);
+    EXPECT_EQ(PaidRows(), paid);
     EXPECT_THAT(Jar(), SizeIs(4));
   };
-  for (const char* operation : {"bpSaleReferenceIdRequest", "bpVerifyRequest", "bpSettleRequest"}) {
+  // A failed settle leaves the rows marked: the sale is verified, and the bank settles it if nobody does.
+  const std::pair<const char*, const char*> steps[] = {{"bpSaleReferenceIdRequest", kUntouched},
+                                                       {"bpVerifyRequest", kUntouched},
+                                                       {"bpSettleRequest", kRecorded}};
+  for (const auto& [operation, paid] : steps) {
     for (const char* answer : {FakeGateway::kNoAnswer, "", "<html>"}) {
       SCOPED_TRACE(std::string(operation) + " " + answer);
       const std::string good = std::exchange(bank->answers[operation], answer);
-      expect_open();
+      expect_open(paid);
       bank->answers[operation] = good;
     }
   }
+  EXPECT_THAT(root.LogText(), HasSubstr("Payment unfinished: order=12 rows=12,13 amount=3500000500 "
+                                        "reference=555000111 verify=0 settle= error="));
   root.SetSetting("cookie_secret", "");
-  expect_open();
+  expect_open(kRecorded);
   root.SetSetting("cookie_secret", "a-cookie-secret-of-32-characters");
 
-  db.Execute("Create Trigger Jam Before Update On PaymentResult Begin Select Raise(Abort, 'jammed'); End");
-  expect_open();
-  EXPECT_THAT(root.LogText(), HasSubstr("Payment settled: order=12"));
-  db.Execute("Drop Trigger Jam");
-
+  // Taken up again, the sale knows the rows that it marked itself.
   bank->answers["bpVerifyRequest"] = "43";
   bank->answers["bpSettleRequest"] = "45";
   Visit();
   EXPECT_EQ(PaidRows(), kRecorded);
   EXPECT_TRUE(ReceiptShown());
+  EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpReversalRequest"))));
+}
+
+TEST_F(Return, AFailedMarkOrReversalLeavesTheSaleForTheNextLoad) {
+  db.Execute("Create Trigger Jam Before Update On PaymentResult Begin Select Raise(Abort, 'jammed'); End");
+  Visit();
+  EXPECT_THAT(Errors(), Not(HasSubstr(kRefundNotice)));
+  EXPECT_THAT(Jar(), SizeIs(4));
+  EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpSettleRequest"))));
+  db.Execute("Drop Trigger Jam");
+
+  // The row is paid elsewhere, so the sale must go back, and the bank does not take it back at first.
+  db.Execute("Update PaymentResult Set BPayed = 1, ARefrence = 'other' Where IIDPay = 13");
+  for (const char* answer : {FakeGateway::kNoAnswer, "45", "<html>"}) {
+    SCOPED_TRACE(answer);
+    bank->answers["bpReversalRequest"] = answer;
+    Visit();
+    EXPECT_THAT(Errors(), Not(HasSubstr(kRefundNotice)));
+    EXPECT_THAT(Jar(), SizeIs(4));
+    EXPECT_THAT(root.LogText(), HasSubstr("Payment reversing: order=12 rows=12,13 amount=3500000500 "
+                                          "reference=555000111 verify=0 settle= why=invoice 13 is paid "
+                                          "already\n"));
+  }
+  bank->answers["bpVerifyRequest"] = "43";
+  bank->answers["bpReversalRequest"] = "48";
+  Visit();
+  EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+  EXPECT_THAT(Jar(), IsEmpty());
+  EXPECT_EQ(PaidRows(), "13:other 14:old");
+  EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpSettleRequest"))));
 }
 
 TEST_F(Return, ForgedCookiesNeverReachTheBankNorSpeakInTheLog) {
@@ -117,7 +168,7 @@ TEST_F(Return, OldCookiesCannotFinishASaleAgain) {
   const std::string secret = Setting("cookie_secret");
   for (const std::chrono::seconds age :
        {std::chrono::seconds(kLongestReturn), std::chrono::seconds(std::chrono::days(40))}) {
-    const PaymentCookies old = SignOrder(order, "REF", Now() - age, secret);
+    const PaymentCookies old = SignOrder(order, "REF", UniversalNow() - age, secret);
     for (const auto& [name, value] : kPaymentCookieFields) Jar()[std::string(name)] = old.*value;
     Visit();
     EXPECT_THAT(bank->calls, IsEmpty());
@@ -189,7 +240,7 @@ TEST_F(Return, MarksRowsOnlyWhenTheSettledAmountCoversThem) {
     const char* log;
   } cases[] = {
       {"PaymentID=12,13,14&Amount=3500000499,1,0&CustomerID=x&PaymentMethod=1", kRecorded, "marked=2\n"},
-      {"PaymentID=15,98&Amount=5,1&CustomerID=x&PaymentMethod=1", "14:old 15:555000111", "marked=1 (other"},
+      {"PaymentID=15,98&Amount=5,1&CustomerID=x&PaymentMethod=1", "14:old 15:555000111", "marked=1\n"},
   };
   for (const auto& [token, paid, log] : cases) {
     SCOPED_TRACE(token);
@@ -201,24 +252,72 @@ TEST_F(Return, MarksRowsOnlyWhenTheSettledAmountCoversThem) {
     EXPECT_TRUE(ReceiptShown());
     EXPECT_THAT(root.LogText(), HasSubstr(log));
   }
+}
 
-  // What a row owes may change while the payer is at the bank.
+// Whatever happened to the rows while the payer was at the bank, the sale is kept only when it marks them
+// at what the bank holds.
+TEST_F(Return, ASaleWhoseRowsChangedAtTheBankIsGivenBack) {
   const std::pair<const char*, const char*> changes[] = {
-      {"6", "owed=2000000006 marked=0 (the amount does not cover"},
-      {"Null", "owed=unknown marked=0 (a row holds no amount that can be charged)"},
-      {"5.5", "owed=unknown marked=0"},
+      {"NPayment = 6", "why=the bank holds 2000000005 for invoices that owe 2000000006"},
+      {"NPayment = 4", "why=the bank holds 2000000005 for invoices that owe 2000000004"},
+      {"NPayment = Null", "why=invoice 15 holds no amount that can be charged"},
+      {"NPayment = 5.5", "why=invoice 15 holds no amount that can be charged"},
+      {"BPayed = 1, ARefrence = 'by hand'", "why=invoice 15 is paid already"},
   };
-  for (const auto& [amount, log] : changes) {
-    SCOPED_TRACE(amount);
+  for (const auto& [change, log] : changes) {
+    SCOPED_TRACE(change);
     db.Execute("Update PaymentResult Set BPayed = 0, ARefrence = Null, NPayment = 5 Where IIDPay = 15");
+    Jar().clear();
     GoToBank("IIDPay=12,15");
-    db.Execute(fmt::format("Update PaymentResult Set NPayment = {} Where IIDPay = 15", amount));
+    bank->before["bpVerifyRequest"] = [&] {
+      db.Execute(std::string("Update PaymentResult Set ") + change + " Where IIDPay = 15");
+    };
     Visit();
-    EXPECT_EQ(PaidRows(), kUntouched);
-    EXPECT_EQ(Caption("Accept.UniLabel7"), "2,000,000,005 ريال ");
-    EXPECT_THAT(root.LogText(), HasSubstr(std::string("underpaid: order=12 rows=12,15 amount=2000000005 "
-                                                      "reference=555000111 verify=0 settle=0 ") +
-                                          log));
+    EXPECT_THAT(PaidRows(), Not(HasSubstr("555000111")));
+    EXPECT_FALSE(ReceiptShown());
+    EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+    EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpSettleRequest"))));
+    EXPECT_THAT(bank->calls.back(), HasSubstr("bpReversalRequest"));
+    EXPECT_THAT(root.LogText(),
+                HasSubstr(std::string("Payment reversed: order=12 rows=12,15 amount=2000000005 "
+                                      "reference=555000111 verify=0 settle= reversal=0 ") +
+                          log));
+  }
+}
+
+// Two sales of one row: the one that marks it first is settled, and the other given back, whichever of
+// them returns first and however their steps fall between each other.
+TEST_F(Return, OfTwoSalesOfOneRowOnlyOneIsKept) {
+  const Order other = {{"13", "15"}, 1'500'000'505, "Smith"};
+  const auto other_sale = std::make_shared<FakeGateway>();
+  other_sale->answers["bpSaleReferenceIdRequest"] = "777000222";
+  const auto other_kept = [&] { return CompleteSale(other, *other_sale, db).has_value(); };
+  const struct {
+    const char* during;
+    bool first_kept;
+    const char* paid;
+  } cases[] = {
+      {"", false, "13:777000222 14:old 15:777000222"},
+      {"bpSaleReferenceIdRequest", false, "13:777000222 14:old 15:777000222"},
+      {"bpVerifyRequest", false, "13:777000222 14:old 15:777000222"},
+      {"bpSettleRequest", true, kRecorded},
+  };
+  for (const auto& [during, first_kept, paid] : cases) {
+    SCOPED_TRACE(during);
+    db.Execute("Update PaymentResult Set BPayed = 0, ARefrence = Null Where IIDPay <> 14");
+    Jar().clear();
+    GoToBank("IIDPay=12,13");
+    std::optional<bool> kept;
+    // Returning one after the other, or inside one of this sale's calls to the bank.
+    *during ? void(bank->before[during] = [&] { kept = other_kept(); }) : void(kept = other_kept());
+    Visit();
+    EXPECT_EQ(ReceiptShown(), first_kept);
+    EXPECT_EQ(kept, !first_kept);
+    EXPECT_EQ(PaidRows(), paid);
+    const std::vector<std::string>& given_back = first_kept ? other_sale->calls : bank->calls;
+    EXPECT_THAT(given_back.back(), HasSubstr("bpReversalRequest"));
+    EXPECT_THAT(given_back, Not(testing::Contains(HasSubstr("bpSettleRequest"))));
+    other_sale->calls.clear();
   }
 }
 
