@@ -48,12 +48,13 @@ class Completion {
       Report("refused");
       return std::nullopt;
     }
+    // From here the bank holds the money, and settles it by itself within three hours unless it is given back.
+    Report("verified");
     Receipt receipt = {order_, reference_, {}};
     receipt.dates.SetPaymentDate(Now());
     if (const std::string why = Claim(database, receipt.dates.PaymentDate); !why.empty()) {
       return GiveBack(database, why);
     }
-    // Should the process die now, the bank settles the verified sale itself within three hours.
     Report("marked", fmt::format(" marked={}", marked_));
     settle_ = Call(gateway_.bpSettleRequest);
     if (!Succeeded(settle_, kAlreadySettled)) return GiveBack(database, "the bank did not settle it");

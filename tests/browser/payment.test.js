@@ -181,7 +181,8 @@ test('the return survives a restart, and a reload finishes it when an answer was
   shop.bank.fail('bpSettleRequest', 'lose');
   await page.click('#pay');
   await expectText(errorBox(page), /ESoapError/);
-  assert.deepEqual(shop.paidRows(), []);
+  // Marked before the settle: the bank holds the verified sale.
+  assert.deepEqual(shop.paidRows(), [1003]);
 
   shop.bank.recover();
   await page.reload();
@@ -284,6 +285,42 @@ test('a payer who comes back without the cookies is told what happens to the mon
   await eventually(() => assert.match(shop.server.log(), new RegExp(
     `Payment returned without cookies: order=1001 reference=${sale.reference} RefId=${sale.refId} ResCode=0 `)));
   assert.deepEqual(shop.paidRows(), []);
+});
+
+test('a reload of the receipt says that it is paid, and finishes nothing again', async (t) => {
+  const shop = await openShop(t);
+  const page = await shop.visit(SAMPLES.commaInName, { device: PHONE });
+  await goToBank(page);
+  await payAtBank(page);
+  // The bank's fields are posted again, and the cookies are gone.
+  await page.reload({ waitUntil: 'commit' });
+  await booted(page);
+  await expectText(errorBox(page), PAID_ALREADY);
+  const sale = shop.bank.ledger.sales.get('1003');
+  await eventually(() => assert.match(shop.server.log(), new RegExp(
+    `Payment returned without cookies: order=1003 reference=${sale.reference} .* \\(it was recorded before`)));
+  assert.doesNotMatch(shop.server.log(), /nothing was verified/);
+  assert.deepEqual(shop.paidRows(), [1003]);
+});
+
+test('a tab whose cookies another tab wrote over is told, and leaves them for that tab', async (t) => {
+  const shop = await openShop(t);
+  const first = await shop.visit(SAMPLES.commaInName);
+  const second = await first.context().newPage();
+  await second.goto(shop.link(SAMPLES.twoInvoices), { waitUntil: 'commit' });
+  await booted(second);
+  await goToBank(first);
+  await goToBank(second);
+
+  await first.click('#pay');
+  await expectText(errorBox(first), REFUND_NOTICE);
+  await eventually(() => assert.match(shop.server.log(),
+    /Payment returned without its cookies: order=1003 .* cookies_order=1001 \(nothing was verified/));
+  assert.equal(shop.bank.ledger.sales.get('1003').state, 'paid');
+
+  await payAtBank(second);
+  await expectText(onReceipt(second, 'UniLabel5'), '1001 و 1002');
+  assert.deepEqual(shop.paidRows(), [1001, 1002]);
 });
 
 test('a paid invoice is not charged again, and a link with nothing open says so', async (t) => {

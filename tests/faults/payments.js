@@ -86,7 +86,7 @@ export function describePayments(name, startDatabase) {
     const settled = new Map();
     for (const order of orders) {
       const sale = saleOf(order);
-      if (!sale?.reference) continue;
+      if (!sale?.reference || (order.mayBeGivenBack && sale.state === 'reversed')) continue;
       assert.equal(sale.state, 'settled', `order ${order.id}`);
       assert.equal(sale.amount, String(2 * INVOICE_AMOUNT));
       for (const row of order.rows) settled.set(row, sale.reference);
@@ -139,6 +139,25 @@ export function describePayments(name, startDatabase) {
       });
     }
 
+    it('of two sales of the same rows, one is kept and the other given back, whatever fails', async () => {
+      for (const [faultName, fault] of [['nothing', null], ...Object.entries(FAULTS)]) {
+        const first = shop.newOrder();
+        const second = shop.newOrder([...first.rows].reverse());
+        const pair = [first, second];
+        for (const order of pair) Object.assign(order, { mayBeGivenBack: true });
+        orders.push(...pair);
+        await each(pair, (order) => goToBank(order));
+        // Both at once; with a fault, the one given back meets it, and comes again.
+        if (fault) await underFault('bpReversalRequest', fault, () => each(pair, comeBack));
+        await each(pair, comeBack);
+        const states = pair.map((order) => saleOf(order).state).sort();
+        assert.deepEqual(states, ['reversed', 'settled'], `${faultName}: ${states}`);
+        const kept = pair.find((order) => saleOf(order).state === 'settled');
+        assert.deepEqual(shop.database.invoices().filter(({ id }) => first.rows.includes(id))
+          .map(({ reference }) => reference), [saleOf(kept).reference, saleOf(kept).reference]);
+      }
+    });
+
     it('the database goes away at each step of the way back', async () => {
       for (const step of ['before', ...RETURN_STEPS.slice(1)]) {
         const batch = await paidOrders();
@@ -146,10 +165,17 @@ export function describePayments(name, startDatabase) {
         const drop = () => (dropped ??= shop.database.drop());
         if (step === 'before') await drop();
         else shop.bank.fail(step, (carryOut) => drop().then(carryOut));
-        await each(batch, async (order) => expectErrorBox(await comeBack(order)));
+        const received = [];
+        await each(batch, async (order) => {
+          const page = await comeBack(order);
+          // The rows are marked before the settle, which needs no database, unless another payer's
+          // settle took it away first.
+          if (step === 'bpSettleRequest' && showsReceipt(page)) received.push(order);
+          else expectErrorBox(page);
+        });
         shop.bank.recover();
         await shop.database.restore();
-        await each(batch, expectReceipt);
+        await each(batch.filter((order) => !received.includes(order)), expectReceipt);
       }
     });
 
@@ -157,7 +183,7 @@ export function describePayments(name, startDatabase) {
       await shop.database.drop();
       await shop.database.restore();
       for (const order of await paidOrders()) {
-        shop.bank.fail('bpSettleRequest', (carryOut) => (shop.database.cutConnections(), carryOut()), 1);
+        shop.bank.fail('bpVerifyRequest', (carryOut) => (shop.database.cutConnections(), carryOut()), 1);
         await expectReceipt(order);
       }
     });
@@ -168,11 +194,11 @@ export function describePayments(name, startDatabase) {
       await each(batch, expectReceipt);
     });
 
-    it('killed during the update, with the settled sale already in the log', async () => {
+    it('killed during the update, with the verified sale already in the log', async () => {
       const batch = await paidOrders();
       const release = await shop.database.blockWrites();
       const returns = each(batch, comeBack);
-      const isLogged = ({ id }) => shop.logs().join('').includes(`Payment settled: order=${id} `);
+      const isLogged = ({ id }) => shop.logs().join('').includes(`Payment verified: order=${id} `);
       for (let tries = 0; tries < 1000 && !batch.every(isLogged); ++tries) await sleep(10);
       await shop.kill();
       await Promise.all([returns, release()]);

@@ -83,14 +83,14 @@ export class Shop {
     return this.#instances.map(({ root }) => readLog(root));
   }
 
-  // A new payer with a link to two invoices of their own, at an address of their own as the proxy sees it.
-  newOrder() {
-    const rows = [this.#nextInvoice++, this.#nextInvoice++];
+  // A new payer with a link to two invoices of their own, or to those given, at an address of their own as
+  // the proxy sees it.
+  newOrder(rows = [this.#nextInvoice++, this.#nextInvoice++]) {
     return {
       id: String(rows[0]),
       rows,
       link: `${this.url}?Token=${makeToken(`IIDPay=${rows.join(',')}`, this.#secrets)}`,
-      payer: this.newClient(`127.0.1.${1 + ((rows[0] / 2) % 250)}`),
+      payer: this.newClient(`127.0.1.${1 + (Math.floor(rows[0] / 2) % 250)}`),
     };
   }
 

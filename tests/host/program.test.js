@@ -273,7 +273,9 @@ test('tells nothing to a gateway whose certificate nobody vouches for', async (t
 
   const page = await new Payer().open(`${url}?Token=${makeToken(SAMPLES.twoInvoices, settings)}`);
   await page.clickPay();
-  assert.match(page.received, /ESoapError.*certificate/);
+  // The payer reads what failed; how, and where, is for the log.
+  assert.match(page.received, /ESoapError.*The bank&#39;s gateway could not be used/);
+  assert.doesNotMatch(page.received, /certificate|127\.0\.0\.1:/);
   assert.equal(requests, 0);
   // The log gets the report as text.
   await stop();
