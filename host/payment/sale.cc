@@ -48,7 +48,8 @@ class Completion {
       Report("refused");
       return std::nullopt;
     }
-    // From here the bank holds the money, and settles it by itself within three hours unless it is given back.
+    // From here the bank holds the money, and settles it by itself within three hours unless it is given
+    // back.
     Report("verified");
     Receipt receipt = {order_, reference_, {}};
     receipt.dates.SetPaymentDate(Now());
