@@ -25,6 +25,9 @@ export async function startSqlite(folder, sql) {
   return {
     settings: { db_driver: 'SQLite3', db_name: file },
     invoices: () => sqlite(file, INVOICES),
+    sql: (statement) => sqlite(file, statement),
+    // A FLOAT column keeps as text what it cannot read as a number.
+    withTextAmounts: async (action) => action(["'0x1B58'", "'7,000'"]),
     // Connections that are open can then still read, but not write.
     drop: async () => renameSync(file, `${file}.away`),
     restore: async () => renameSync(`${file}.away`, file),
@@ -83,6 +86,16 @@ export async function startPostgres(folder, sql) {
   return {
     settings: { db_connection },
     invoices: () => JSON.parse(psql(`SELECT json_agg(invoice) FROM (${INVOICES}) invoice`)),
+    sql: (statement) => psql(statement),
+    withTextAmounts: async (action) => {
+      psql('ALTER TABLE PaymentResult ALTER COLUMN NPayment TYPE VARCHAR(30) USING NPayment::text');
+      try {
+        await action(["'7000.0'", "' 7000 '", "'1e3'", "'+7000'", "'0x1B58'", "'1.0e+18'", "'7,000'"]);
+      } finally {
+        psql("UPDATE PaymentResult SET NPayment = '1' WHERE NPayment !~ '^[0-9]+$'");
+        psql('ALTER TABLE PaymentResult ALTER COLUMN NPayment TYPE FLOAT USING NPayment::float8');
+      }
+    },
     drop,
     restore,
     cutConnections: () => psql(`SELECT pg_terminate_backend(pid) FROM pg_stat_activity

@@ -158,6 +158,26 @@ export function describePayments(name, startDatabase) {
       }
     });
 
+    it('an amount that the mark could not match is refused before the bank, in a float or a text', async () => {
+      const refused = async (value) => {
+        const order = shop.newOrder();
+        shop.database.sql(`UPDATE PaymentResult SET NPayment = ${value} WHERE IIDPay = ${order.rows[1]}`);
+        const card = await order.payer.open(order.link);
+        await card.clickPay();
+        assert.match(card.received, /پیوند پرداخت معتبر نیست/, value);
+        assert.ok(!saleOf(order), value);
+        const line = `Payment link refused: order=${order.id} rows=${order.rows.join(',')} `;
+        const logged = () => shop.logs().join('').includes(line);
+        for (let tries = 0; tries < 300 && !logged(); ++tries) await sleep(10);
+        assert.ok(logged(), value);
+      };
+      for (const value of ['12500000*CAST(1.09 AS FLOAT)', 'CAST(0.1 AS FLOAT)*3*10000']) await refused(value);
+      await shop.database.withTextAmounts(async (values) => {
+        for (const value of values) await refused(value);
+      });
+      await each(await paidOrders(), expectReceipt);
+    });
+
     it('the database goes away at each step of the way back', async () => {
       for (const step of ['before', ...RETURN_STEPS.slice(1)]) {
         const batch = await paidOrders();
