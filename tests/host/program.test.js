@@ -236,7 +236,7 @@ test('a full table of descriptors still serves a new address at once', async (t)
   assert.doesNotMatch(readLog(root), /Cannot accept/);
 });
 
-// Two addresses keep every connection of the table busy sending a header that never ends, and open another
+// Two addresses keep every connection of the table sending a header that never ends, and open another
 // whenever one is closed.
 test('a client that trickles its requests shuts out neither a new address nor a payer between ticks', async (t) => {
   const root = makeRoot(t);
