@@ -1,5 +1,6 @@
 #include "platform/base/log.h"
 
+#include <fmt/core.h>
 #include <spdlog/sinks/daily_file_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -39,6 +40,15 @@ void ReportToOperator(std::string_view text) {
 
 void FlushLog() {
   if (logger) logger->flush();
+}
+
+void RepeatedLine::Report(const std::string& line) {
+  ++count_;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < quiet_until_) return;
+  Log(count_ == 1 ? line : fmt::format("{} ({} times since it was last logged)", line, count_));
+  count_ = 0;
+  quiet_until_ = now + kQuiet;
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // The process's log: one file a day, flushed every second.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,18 @@ void Log(std::string_view text);
 // service manager keeps in its journal. Lines before OpenLog() go to the stream alone. Its line breaks are
 // written as in the log.
 void ReportToOperator(std::string_view text);
+
+// Logs a line that may recur many times a second at most once a minute, with how often it came since it
+// was last logged. Its callers take turns.
+class RepeatedLine {
+ public:
+  void Report(const std::string& line);
+
+ private:
+  static constexpr std::chrono::seconds kQuiet{60};
+  std::chrono::steady_clock::time_point quiet_until_ = {};
+  size_t count_ = 0;
+};
 
 // Hands every line so far to the operating system, where it survives the death of the process.
 void FlushLog();

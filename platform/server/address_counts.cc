@@ -1,33 +1,39 @@
 #include "platform/server/address_counts.h"
 
+#include <utility>
+
 namespace korvel {
 
-size_t AddressCounts::Of(const std::string& key) const {
-  const auto found = counts_.find(key);
-  return found == counts_.end() ? 0 : found->second;
-}
-
-void AddressCounts::Add(const std::string& key) {
-  const auto [entry, added] = counts_.try_emplace(key, 0);
-  if (!added) by_count_.erase({entry->second, &entry->first});
-  by_count_.insert({++entry->second, &entry->first});
-}
-
-void AddressCounts::Remove(const std::string& key) {
-  const auto entry = counts_.find(key);
-  by_count_.erase({entry->second, &entry->first});
-  if (--entry->second == 0) return void(counts_.erase(entry));
-  by_count_.insert({entry->second, &entry->first});
-}
-
-bool AddressCounts::MakeRoom(const std::string& newcomer,
-                             const std::function<bool(const std::string&)>& make_room) const {
-  const size_t own = Of(newcomer);
-  for (const auto& [count, key] : by_count_) {
-    if (count <= own) break;
-    if (make_room(*key)) return true;
+std::optional<std::string> AddressCounts::Turns::Next() {
+  const auto& by_turn = counts_.by_turn_;
+  const auto next = last_ ? by_turn.upper_bound(*last_) : by_turn.begin();
+  if (next != by_turn.end() && next->count > own_) {
+    last_ = *next;
+    return next->key;
   }
-  return own > 0 && make_room(newcomer);
+  if (own_ == 0 || std::exchange(own_asked_, true) || counts_.Of(newcomer_) == 0) return std::nullopt;
+  return newcomer_;
+}
+
+size_t AddressCounts::Of(const std::string& key) const {
+  const auto found = standings_.find(key);
+  return found == standings_.end() ? 0 : found->second.count;
+}
+
+// The entry of the order is taken out and put back, so that a change allocates nothing.
+void AddressCounts::Set(const std::string& key, size_t count, NextToGo next) {
+  auto found = standings_.find(key);
+  if (found == standings_.end()) {
+    if (count == 0) return;
+    found = standings_.emplace(key, Standing{count, next, key}).first;
+    by_turn_.insert(found->second);
+    return;
+  }
+  auto standing = by_turn_.extract(found->second);
+  if (count == 0) return void(standings_.erase(found));
+  standing.value().count = found->second.count = count;
+  standing.value().next = found->second.next = next;
+  by_turn_.insert(std::move(standing));
 }
 
 }  // namespace korvel

@@ -15,6 +15,9 @@ std::optional<std::string> NormalAddress(std::string_view text);
 // for IPv4 the address. Text that is no address counts by itself.
 std::string AddressKey(std::string_view address);
 
+// What the other end of a connection is.
+enum class Peer { kClient, kProxy };
+
 // The addresses whose connections are a proxy's, which alone are believed about who the client is.
 class ProxyAddresses {
  public:
@@ -27,6 +30,9 @@ class ProxyAddresses {
   static std::string Problem(std::string_view list);
 
   bool Includes(std::string_view normal_address) const;
+  Peer KindOf(std::string_view normal_address) const {
+    return Includes(normal_address) ? Peer::kProxy : Peer::kClient;
+  }
 
  private:
   std::vector<std::string> addresses_;

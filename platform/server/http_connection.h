@@ -62,8 +62,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     if (error) return;
     peer_ = NormalAddress(peer.to_string()).value_or(peer.to_string());
     // A proxy bounds its clients itself, by the addresses that it reports.
-    peer_is_proxy_ = context_.proxies.Includes(peer_);
-    seat_ = context_.connections.Take(AddressKey(peer_), socket().native_handle(), !peer_is_proxy_);
+    peer_kind_ = context_.proxies.KindOf(peer_);
+    seat_ = context_.connections.Take(AddressKey(peer_), socket().native_handle(), peer_kind_);
     if (!seat_) return;
 
     watch_.ExpireIn(context_.limits.transfer);
@@ -112,8 +112,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   void Parse() {
     if (!parser_) {
       parser_.emplace(context_.limits);
-      watch_.ExpireIn(context_.limits.transfer);
-      seat_->set_idle(false);
+      watch_.ExpireIn(context_.limits.request);
     }
     if (const int refusal = parser_->Consume(input_)) return Refuse(refusal);
     if (parser_->is_done()) return Handle();
@@ -129,12 +128,14 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   }
 
   void Refuse(int status) {
+    if (!seat_->StartAnswer()) return;
     keep_alive_ = head_only_ = false;
     Respond(ErrorResponse(status));
   }
 
   void Handle() {
-    HttpRequest request = parser_->TakeRequest(peer_, peer_is_proxy_);
+    if (!seat_->StartAnswer()) return;
+    HttpRequest request = parser_->TakeRequest(peer_, peer_kind_);
     keep_alive_ = parser_->KeepAlive();
     http_1_0_ = parser_->http_1_0();
     head_only_ = request.method == "HEAD";
@@ -188,10 +189,10 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
     std::string().swap(head_);
     body_ = {};
     watch_.set_answering(false);
+    seat_->EndAnswer();
     if (!keep_alive_) return Close();
 
     watch_.ExpireIn(context_.limits.idle);
-    seat_->set_idle(true);
     if (input_.size() > 0) {
       return asio::post(socket().get_executor(), [self = this->shared_from_this()] { self->Parse(); });
     }
@@ -226,7 +227,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream
   Stream stream_;
   ConnectionWatch::Entry watch_;
   std::string peer_;
-  bool peer_is_proxy_ = false;
+  Peer peer_kind_ = Peer::kClient;
   std::unique_ptr<ConnectionTable::Seat> seat_;
 
   boost::beast::flat_buffer input_;

@@ -47,24 +47,6 @@ size_t IoThreadCount(const ListenOptions& options) {
   return options.tls ? std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u) : 1;
 }
 
-// Logs a failure that may recur many times a second at most once a minute, with how often it came.
-class RepeatedFailure {
- public:
-  void Report(const std::string& line) {
-    ++count_;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < quiet_until_) return;
-    Log(count_ == 1 ? line : fmt::format("{} ({} times since it was last logged)", line, count_));
-    count_ = 0;
-    quiet_until_ = now + kQuiet;
-  }
-
- private:
-  static constexpr std::chrono::seconds kQuiet{60};
-  std::chrono::steady_clock::time_point quiet_until_ = {};
-  size_t count_ = 0;
-};
-
 // One thread with an event loop of its own, so that I/O threads never contend.
 class IoThread {
  public:
@@ -167,7 +149,7 @@ class HttpServer::Listener {
   tcp::acceptor acceptor_;
   asio::steady_timer pause_;
   std::promise<void> accepting_ended_;
-  RepeatedFailure accept_failures_;
+  RepeatedLine accept_failures_;
   size_t accepted_ = 0;
   int port_ = 0;
 };

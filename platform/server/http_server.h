@@ -16,7 +16,9 @@ namespace korvel {
 struct HttpLimits {
   uint32_t header_bytes = 16 * 1024;
   uint32_t body_bytes = 256 * 1024;
-  // For a whole request from its first byte, for a TLS handshake, and for each piece of a response.
+  // For a whole request from its first byte: a phone that sends 8 KB a second has time for the largest.
+  std::chrono::milliseconds request = std::chrono::seconds(60);
+  // For a TLS handshake, and for each piece of a response.
   std::chrono::milliseconds transfer = std::chrono::seconds(30);
   // For a whole response, so that a client that reads it drop by drop cannot hold it open.
   std::chrono::milliseconds response = std::chrono::minutes(2);
@@ -24,7 +26,8 @@ struct HttpLimits {
   std::chrono::milliseconds idle = std::chrono::seconds(75);
   // Open connections from one address other than a proxy's. Those beyond it are closed at once.
   size_t connections_per_address = 1000;
-  // Open connections in all. Beyond it the address that holds the most closes its longest idle one.
+  // Open connections in all. Beyond it the address that holds the most closes the one that has waited
+  // longest for a request or is still sending one.
   size_t connections = 10000;
 };
 

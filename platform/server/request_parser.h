@@ -45,8 +45,8 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   }
 
   // Only a proxy is believed about who the client is.
-  HttpRequest TakeRequest(const std::string& peer, bool peer_is_proxy) {
-    request_.remote_host = peer_is_proxy ? ForwardedAddress().value_or(peer) : peer;
+  HttpRequest TakeRequest(const std::string& peer, Peer kind) {
+    request_.remote_host = kind == Peer::kProxy ? ForwardedAddress().value_or(peer) : peer;
     request_.peer_host = peer;
     return std::move(request_);
   }

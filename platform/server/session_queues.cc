@@ -67,14 +67,24 @@ SessionQueues::Queue& SessionQueues::QueueOf(Stage stage) {
 void SessionQueues::JoinAddress(Place entry) {
   std::list<Place>& own = by_address_[entry->address].Of(entry->stage);
   entry->in_address = own.insert(own.end(), entry);
-  counts_.Add(entry->address);
+  Count(entry->address);
 }
 
 void SessionQueues::LeaveAddress(Place entry) {
   const auto own = by_address_.find(entry->address);
   own->second.Of(entry->stage).erase(entry->in_address);
-  counts_.Remove(entry->address);
+  Count(entry->address);
   if (own->second.unbooted.empty() && own->second.booted.empty()) by_address_.erase(own);
+}
+
+// What an address would give up first: a page that never loaded, else the session silent longest.
+void SessionQueues::Count(const std::string& address) {
+  const AddressQueues& own = by_address_.find(address)->second;
+  const size_t count = own.unbooted.size() + own.booted.size();
+  if (count == 0) return counts_.Set(address, 0, {});
+  if (!own.unbooted.empty())
+    return counts_.Set(address, count, {.silent_since = own.unbooted.front()->last_heard});
+  counts_.Set(address, count, {.rank = 1, .silent_since = own.booted.front()->last_heard});
 }
 
 }  // namespace korvel

@@ -77,6 +77,7 @@ class SessionQueues {
   Queue& QueueOf(Stage stage);
   void JoinAddress(Place entry);
   void LeaveAddress(Place entry);
+  void Count(const std::string& address);
 
   Queue unbooted_;
   Queue booted_;

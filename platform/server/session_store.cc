@@ -145,12 +145,15 @@ bool SessionStore::MakeRoomForAddress(const std::string& address) {
 
 // Sessions that are over go first. Then the address that holds the most gives up a page that has not booted,
 // else the one silent longest; so one that opens many pages pushes out its own, and never another's payer.
+// Of addresses that hold equally many, one with a page that has not booted goes first, else the one whose
+// session has been silent longest.
 bool SessionStore::MakeRoomInStore(const std::string& address) {
   if (by_id_.size() < limits_.most_sessions) return true;
   if (RemoveIf(queues_.FirstIdleOver())) return true;
-  return queues_.counts().MakeRoom(address, [this](const std::string& crowded) {
-    return RemoveIf(queues_.FirstIdle(crowded, {Stage::kUnbooted, Stage::kBooted}));
-  });
+  for (auto turns = queues_.counts().MakeRoom(address); const auto crowded = turns.Next();) {
+    if (RemoveIf(queues_.FirstIdle(*crowded, {Stage::kUnbooted, Stage::kBooted}))) return true;
+  }
+  return false;
 }
 
 bool SessionStore::RemoveIf(std::optional<Place> entry) {

@@ -15,7 +15,7 @@
 namespace korvel {
 
 struct SessionLimits {
-  // Beyond it the address that holds the most sessions gives up one.
+  // Beyond it a session that is over gives way, else one of the address that holds the most.
   size_t most_sessions = 20000;
   // Pages not yet booted from one address. Beyond it the address's own oldest makes room, so that a flood
   // from one address never pushes out the pages of another.

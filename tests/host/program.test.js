@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
+import { Agent } from 'node:http';
 import { connect } from 'node:net';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:https';
@@ -233,6 +234,55 @@ test('a full table of descriptors still serves a new address at once', async (t)
   await new Promise((resolve) => setTimeout(resolve, 100));
   assert.equal(held.filter((socket) => !socket.destroyed).length, 1199);
   assert.doesNotMatch(readLog(root), /Cannot accept/);
+});
+
+// Two addresses keep every connection of the table sending a header that never ends, and open another
+// whenever one is closed.
+test('a client that trickles its requests shuts out neither a new address nor a payer between ticks', async (t) => {
+  const root = makeRoot(t);
+  const child = spawn('prlimit', ['--nofile=2400:2400', KORVEL, '--root', root], {
+    env: { KORVEL_MAX_CONNECTIONS_PER_ADDRESS: '5000' },
+  });
+  t.after(() => child.kill('SIGKILL'));
+  const [line] = await once(child.stdout, 'data');
+  const url = String(line).match(/Listening on (\S+)/)[1];
+  const port = Number(new URL(url).port);
+  const agent = new Agent({ keepAlive: true, maxSockets: 1 });
+  t.after(() => agent.destroy());
+  const page = await new Payer({ agent, localAddress: '127.0.0.4' }).open(url);
+
+  let attacking = true;
+  const trickles = new Set();
+  const trickle = (from) => {
+    const socket = connect({ host: '127.0.0.1', port, localAddress: from }).on('error', () => {});
+    socket.write('GET / HTTP/1.1\r\nHost: test\r\nX-Padding: ');
+    const drip = setInterval(() => socket.write('a'), 500);
+    trickles.add(socket);
+    socket.once('close', () => {
+      clearInterval(drip);
+      trickles.delete(socket);
+      if (attacking) trickle(from);
+    });
+  };
+  const stopAttack = () => {
+    attacking = false;
+    trickles.forEach((socket) => socket.destroy());
+  };
+  t.after(stopAttack);
+  for (let i = 0; i < 1300; i++) trickle(i % 2 ? '127.0.0.2' : '127.0.0.3');
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+
+  const start = performance.now();
+  assert.equal(await askPage(port, '127.0.0.5'), 200);
+  assert.ok(performance.now() - start < 1000);
+  for (let tick = 0; tick < 8; tick++) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    await page.tick();
+  }
+  stopAttack();
+  const log = readLog(root);
+  assert.equal(log.match(/was closed to make room/g)?.length, 1, log);
+  assert.doesNotMatch(log, /Cannot accept/);
 });
 
 test('keeps port 8075 for an app_port that is no port', async (t) => {

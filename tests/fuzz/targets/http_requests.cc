@@ -22,7 +22,7 @@ struct Outcome {
 
 std::string Describe(RequestParser& parser) {
   const bool keep_alive = parser.KeepAlive(), http_1_0 = parser.http_1_0();
-  const HttpRequest request = parser.TakeRequest("192.0.2.1", true);
+  const HttpRequest request = parser.TakeRequest("192.0.2.1", Peer::kProxy);
   return fmt::format("{} {} 1.0={} keep-alive={} from={}\n{}|{}|{}|{}|{}|{}|{}|{}\n{}", request.method,
                      request.target, http_1_0, keep_alive, request.remote_host, request.accept_encoding,
                      request.accept_language, request.content_type, request.cookie, request.if_none_match,

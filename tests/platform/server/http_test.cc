@@ -147,7 +147,7 @@ TEST_F(Http, AFaultEndsOnlyItsOwnConnection) {
 }
 
 TEST_F(Http, DropsSlowAndIdleClientsButWaitsForASlowHandler) {
-  options.http.limits.transfer = options.http.limits.idle = 500ms;
+  options.http.limits.request = options.http.limits.transfer = options.http.limits.idle = 500ms;
   BootedTab patient(port());
   patient.Send("hold");
 
@@ -197,30 +197,34 @@ TEST_F(Http, ClosesAnAddresssConnectionsBeyondItsShareButNotAProxys) {
       [this] { return TestConnection(port(), "127.0.0.2").Ask("GET", "/files/a.txt").status == 200; }));
 }
 
-// Beyond the bound the longest idle connection of the address that holds the most makes room, never a busy
-// one, and never one of an address that holds no more than the newcomer's.
-TEST_F(Http, AFullTableClosesTheLongestIdleOfTheAddressThatHoldsTheMost) {
+// Beyond the bound the address that holds the most closes the connection that has waited longest for a
+// request or is still sending one, but never one whose request is being answered; and never one of an address
+// that holds fewer than the newcomer's. Of equal counts, the address whose next to go has waited longest.
+TEST_F(Http, AFullTableClosesTheLongestWaitingOfTheAddressThatHoldsTheMost) {
   options.http.limits.connections = 4;
   root.Write("files/a.txt", "first");
-  TestConnection oldest(port(), "127.0.0.2"), busy(port(), "127.0.0.2"), newest(port(), "127.0.0.2");
-  TestConnection other(port(), "127.0.0.3");
-  busy.SendRaw("POST /files/a.txt HTTP/1.1\r\nHost: test\r\nContent-Length: 9\r\n\r\npart");
+  BootedTab working(port(), "127.0.0.2");
+  TestConnection sending(port(), "127.0.0.2"), newest(port(), "127.0.0.2"), other(port(), "127.0.0.3");
+  working.Send("hold");
+  ASSERT_TRUE(Eventually([&] { return probe.held == 1; }));
+  sending.SendRaw("GET /files/a.txt HTTP/1.1\r\nHost: test\r\n");
   for (TestConnection* idle : {&newest, &other}) EXPECT_EQ(idle->Ask("GET", "/files/a.txt").status, 200);
 
-  TestConnection newcomer(port(), "127.0.0.4");
-  EXPECT_EQ(newcomer.Ask("GET", "/files/a.txt").status, 200);
-  EXPECT_EQ(oldest.Ask("GET", "/files/a.txt").status, 0);
-  TestConnection second_newcomer(port(), "127.0.0.5");
-  EXPECT_EQ(second_newcomer.Ask("GET", "/files/a.txt").status, 200);
-  EXPECT_EQ(newest.Ask("GET", "/files/a.txt").status, 0);
-  for (TestConnection* kept : {&other, &newcomer}) EXPECT_EQ(kept->Ask("GET", "/files/a.txt").status, 200);
-  busy.SendRaw("12345");
-  EXPECT_EQ(busy.Receive().status, 405);
+  std::deque<TestConnection> newcomers;
+  for (const std::string_view from : {"127.0.0.4", "127.0.0.5", "127.0.0.6"}) {
+    EXPECT_EQ(newcomers.emplace_back(port(), from).Ask("GET", "/files/a.txt").status, 200);
+  }
+  sending.SendRaw("\r\n");
+  EXPECT_EQ(sending.Receive().status, 0);
+  for (TestConnection* closed : {&newest, &other}) EXPECT_EQ(closed->Ask("GET", "/files/a.txt").status, 0);
+  probe.released = true;
+  EXPECT_EQ(working.connection.Receive().status, 200);
 
   // Now each address holds one, and a newcomer at one of them takes the room of its own.
-  TestConnection own_newcomer(port(), "127.0.0.3");
+  TestConnection own_newcomer(port(), "127.0.0.4");
   EXPECT_EQ(own_newcomer.Ask("GET", "/files/a.txt").status, 200);
-  EXPECT_EQ(other.Ask("GET", "/files/a.txt").status, 0);
+  EXPECT_EQ(newcomers[0].Ask("GET", "/files/a.txt").status, 0);
+  EXPECT_EQ(newcomers[1].Ask("GET", "/files/a.txt").status, 200);
 }
 
 TEST_F(Http, BelievesOnlyAProxyAboutTheClientsAddress) {

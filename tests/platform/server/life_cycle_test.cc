@@ -74,6 +74,39 @@ TEST_F(LifeCycle, TheUnbootedMakeRoomFirstThenTheLongestSilentButNeverTheBusy) {
   EXPECT_EQ(Get("/").status, 503);
 }
 
+// A session that is over only waits to repeat its last reply, and so goes before any other.
+TEST_F(LifeCycle, AFullStoreGivesUpASessionThatIsOverFirst) {
+  options.sessions.most_sessions = 3;
+  BootedTab silent(port(), "127.0.0.2"), over(port(), "127.0.0.3"), spoke_last(port(), "127.0.0.4");
+  EXPECT_THAT(over.Ask("terminate").body, HasSubstr("goodbye"));
+  ASSERT_TRUE(Eventually([&] { return probe.destroyed == 1; }));
+  spoke_last.Ask("ping");
+
+  BootedTab newcomer(port(), "127.0.0.5");
+  EXPECT_EQ(Post(over.Message("terminate", over.seq)).status, 410);
+  for (BootedTab* kept : {&silent, &spoke_last, &newcomer}) EXPECT_EQ(kept->Ask("ping").status, 200);
+}
+
+// Of addresses that hold equally many, a page that never loaded goes first, then the session silent longest,
+// whatever order the addresses came in.
+TEST_F(LifeCycle, AtEqualCountsAPageThatNeverLoadedGoesFirstThenTheOneSilentLongest) {
+  options.sessions.most_sessions = 4;
+  std::deque<BootedTab> payers;
+  for (const std::string_view from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"})
+    payers.emplace_back(port(), from);
+  for (const int speaks : {1, 0, 2}) payers[speaks].Ask("ping");
+  Tab unbooted(port(), "127.0.0.5");
+
+  BootedTab first_newcomer(port(), "127.0.0.6");
+  EXPECT_EQ(unbooted.Ask("boot").status, 410);
+  BootedTab second_newcomer(port(), "127.0.0.7");
+  EXPECT_EQ(payers[1].Ask("ping").status, 410);
+  BootedTab third_newcomer(port(), "127.0.0.8");
+  EXPECT_EQ(payers[0].Ask("ping").status, 410);
+  for (BootedTab* kept : {&payers[2], &first_newcomer, &second_newcomer, &third_newcomer})
+    EXPECT_EQ(kept->Ask("ping").status, 200);
+}
+
 TEST_F(LifeCycle, PagesThatDidNotBootDisplaceOnlyThoseOfTheirOwnAddress) {
   options.sessions.most_sessions = 4;
   options.sessions.most_unbooted_per_address = 2;
