@@ -179,7 +179,7 @@ void PaymentPage::UniButton3Click() {
 void PaymentPage::Pay() {
   // Both are read first, so that a setting that cannot work asks nothing of the bank.
   const std::string secret = ConfiguredCookieSecret();
-  const std::string bank_page = GatewayBaseAddress() + "/pgwchannel/startpay.mellat";
+  const std::string bank_page = BankPageAddress();
   // What came back from the bank without a receipt cannot be paid again from here.
   if (!link_ && returned_without_receipt_) return dm_zk()->zk_ShowSweetAlertError(kRefundNotice);
   // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.
