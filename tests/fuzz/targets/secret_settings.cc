@@ -99,8 +99,11 @@ FuzzTarget SecretSettingsTarget() {
     // The password that was planted, and no other of the same letters.
     if (Occurrences(value, kPassword) != 1) return;
 
+    // The process keeps every value that setenv() is given; putenv() takes this one in place.
+    static std::string assignment;
     const std::string variable = SettingVariable(setting);
-    setenv(variable.c_str(), value.c_str(), 1);
+    assignment = fmt::format("{}={}", variable, value);
+    putenv(assignment.data());
     const ScopeExit unset([&] { unsetenv(variable.c_str()); });
     const std::string lines = LinesToOperator();
     Require(!Contains(lines, kPassword), "A password reaches the start-up lines", value + "\n" + lines);
