@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/base/settings.h"
 #include "platform/base/text.h"
 
 namespace korvel {
@@ -34,9 +35,7 @@ bool IsBracketedAddress(std::string_view text) {
                              [](char c) { return IsHexDigit(c) || c == ':' || c == '.'; });
 }
 
-bool IsPort(std::string_view text) {
-  return !text.empty() && text.size() <= 5 && std::ranges::all_of(text, IsDigit);
-}
+bool IsPort(std::string_view text) { return !text.empty() && PortProblem(text).empty(); }
 
 // "name" or "[address]", with ":port" or without.
 bool IsHost(std::string_view text) {

@@ -54,6 +54,8 @@ TEST(WebAddress, ReadsNothingThatLeavesADoubt) {
            "https://bank.example:",  // a port that is no number
            "https://bank.example:8o",
            "https://bank.example:123456",
+           "https://bank.example:65536",
+           "https://bank.example:+80",
            "https://[::1",
            "https://[::1]x",
            "https://[zz]",
