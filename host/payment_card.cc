@@ -6,6 +6,7 @@
 #include "platform/base/escape.h"
 #include "platform/base/file_versions.h"
 #include "platform/base/settings.h"
+#include "platform/base/web_address.h"
 
 namespace korvel {
 namespace {
@@ -94,9 +95,10 @@ void PaymentCard::ShowSeal() {
   const std::string id = Setting("seal_id");
   if (id.empty()) return;
   const std::string code = Setting("seal_code");
-  if (code.empty()) return;
-  EnamadLbl.set_caption(fmt::format(kSeal, EscapeHtml(Setting("seal_url", "https://trustseal.enamad.ir/")),
-                                    PercentEncode(id), PercentEncode(code), EscapeHtml(code),
+  const std::string address = AddressForPage(Setting("seal_url", "https://trustseal.enamad.ir/"));
+  if (code.empty() || address.empty()) return;
+  EnamadLbl.set_caption(fmt::format(kSeal, EscapeHtml(address), PercentEncode(id), PercentEncode(code),
+                                    EscapeHtml(code),
                                     EscapeHtml(VersionedAddress("./files/images/QOV_Images/enamadNew.png"))));
   EnamadLbl.set_visible(true);
 }

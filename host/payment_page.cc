@@ -210,7 +210,7 @@ void PaymentPage::UniButton3Click() {
 void PaymentPage::Pay() {
   // Both are read first, so that a setting that cannot work asks nothing of the bank.
   const std::string secret = ConfiguredCookieSecret();
-  const std::string bank_page = GatewayBaseAddress() + "/pgwchannel/startpay.mellat";
+  const std::string bank_page = BankPageAddress();
   // What came back from the bank without a receipt cannot be paid again from here.
   if (!link_ && return_end_ != ReturnEnd::kNone) return ShowReturnEnd();
   // Nothing is paid unseen. Loading again shows the order, or else says what is really wrong.

@@ -18,6 +18,7 @@
 #include "platform/base/log.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/settings.h"
+#include "platform/base/web_address.h"
 #include "platform/db/error.h"
 #include "platform/net/soap_xml.h"
 #include "platform/server/admin_password.h"
@@ -141,7 +142,7 @@ void Tsm::UniGUIServerModuleBeforeInit() {
         "error: Pellith defaul CFG file! Check the compiler folder and the administrator permissions. {}",
         error.what()));
   }
-  ServerMessages.Set(MakeServerPages(StartUpSetting("framework_url")));
+  ServerMessages.Set(MakeServerPages(AddressForPage(StartUpSetting("framework_url"))));
   FBrowserCaption = "درگاه پرداخت " + StartUpSetting("merchant_name");
   Title = fmt::format("Korvel {} [{}]", GetFileVersion(), Port);
   Options = soDontLoadJQueryLib;

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/gateway/payment_gateway.h"
@@ -14,6 +15,7 @@
 #include "platform/base/ini.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "platform/base/web_address.h"
 #include "platform/db/connection_string.h"
 #include "platform/server/admin_password.h"
 #include "platform/server/client_address.h"
@@ -34,7 +36,7 @@ enum Source {
 enum class Shown {
   kLength,
   kWhole,    // a number, a listen address or a time zone
-  kAddress,  // without its user part and query, or as a connection string without its password
+  kAddress,  // as its parts, where it reads without doubt as one web address or connection string
 };
 
 struct SettingCheck {
@@ -104,20 +106,25 @@ std::string SourceOf(const SettingCheck& check) {
   return "the environment";
 }
 
-// "scheme://user:password@host/path?query" gives "scheme://host/path?…".
-std::string WithoutUserPart(std::string_view address) {
-  const size_t start = Contains(address, "://") ? address.find("://") + 3 : 0;
-  const size_t end = std::min(address.find_first_of("/?#", start), address.size());
-  const size_t user_end = address.substr(0, end).rfind('@');
-  const size_t host = user_end == std::string_view::npos || user_end < start ? start : user_end + 1;
-  const size_t query = std::min(address.find_first_of("?#", start), address.size());
-  return fmt::format("{}{}{}", address.substr(0, start), address.substr(host, query - host),
-                     query < address.size() ? "?…" : "");
+// The forms of a value that may hold a password, each giving what of it may be shown, or nothing when the
+// value does not read as that form without doubt.
+std::optional<std::string> ShownWebAddress(std::string_view value) {
+  const std::optional<WebAddress> address = ReadWebAddress(value);
+  return address ? std::optional(address->ForLog()) : std::nullopt;
 }
 
-// A connection string has attributes; a web address may have "=" only in its query.
-bool IsConnectionString(std::string_view value) {
-  return Contains(value, ";") || Contains(Before(value, "://"), "=");
+constexpr std::optional<std::string> (*kShownForms[])(std::string_view) = {ShownWebAddress,
+                                                                           ShownConnectionString};
+
+// What may be shown of a value that reads as exactly one of the forms.
+std::optional<std::string> ShownParts(std::string_view value) {
+  std::optional<std::string> shown;
+  for (const auto form : kShownForms) {
+    std::optional<std::string> parts = form(value);
+    if (parts && shown) return std::nullopt;
+    if (parts) shown = std::move(parts);
+  }
+  return shown;
 }
 
 std::string ShownValue(const SettingCheck& check, std::string_view value) {
@@ -126,8 +133,9 @@ std::string ShownValue(const SettingCheck& check, std::string_view value) {
     case Shown::kWhole:
       return fmt::format("{}={}", check.key, value);
     case Shown::kAddress:
-      return fmt::format("{}={}", check.key,
-                         IsConnectionString(value) ? WithoutPassword(value) : WithoutUserPart(value));
+      if (const std::optional<std::string> parts = ShownParts(value))
+        return fmt::format("{}={}", check.key, *parts);
+      break;
     case Shown::kLength:
       break;
   }

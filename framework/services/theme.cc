@@ -8,6 +8,7 @@
 #include "platform/base/ini.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
+#include "platform/base/web_address.h"
 #include "platform/server/server_module.h"
 #include "platform/server/session.h"
 
@@ -24,7 +25,7 @@ void ReadCurrency(const IniFile& config, ConfigValues& values) {
 void FillSessionEndPage() {
   Published<ServerPages>& published = TUniGUIServerModule::Instance().ServerMessages;
   if (!Contains(published.Get()->TerminateTemplate, "[[")) return;
-  const std::string website = EscapeHtml(Setting("product_url"));
+  const std::string website = EscapeHtml(AddressForPage(Setting("product_url")));
   published.Update([&](ServerPages& pages) {
     std::string& page = pages.TerminateTemplate;
     page = ReplaceAll(page, "[[MSGAPPSESSIONOVER]]", "Korvel-" + pages.TerminateMessage);

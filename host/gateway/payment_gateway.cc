@@ -1,7 +1,7 @@
 #include "host/gateway/payment_gateway.h"
 
 #include "platform/base/settings.h"
-#include "platform/base/text.h"
+#include "platform/base/web_address.h"
 
 namespace korvel {
 namespace {
@@ -9,6 +9,7 @@ namespace {
 constexpr char kDefaultBaseAddress[] = "https://bpm.shaparak.ir";
 constexpr char kDefaultNamespace[] = "http://interfaces.core.sw.bps.com/";
 constexpr char kServicePath[] = "/pgwchannel/services/pgw";
+constexpr char kPaymentPagePath[] = "/pgwchannel/startpay.mellat";
 
 // A return reads the description and makes three calls, all within the browser's 60 seconds.
 constexpr int kDefaultTimeoutMs = 10'000;
@@ -42,14 +43,15 @@ std::string GatewayBaseAddress() {
   return address;
 }
 
-// The client would speak any protocol that it knows, and the bank speaks only these.
+std::string BankPageAddress() { return AddressForPage(GatewayBaseAddress() + kPaymentPagePath); }
+
+// The client would speak any protocol that it knows, and the bank speaks only these. A value that could be
+// read in two ways could send the payer to one bank and the server to another.
 std::string GatewayAddressProblem(std::string_view value) {
-  const std::string lower = AsciiLower(value);
-  const std::string_view rest = After(lower, "://");
-  const bool web = lower.starts_with("https://") || lower.starts_with("http://");
-  return web && !rest.empty() && !rest.starts_with('/') && !Contains(value, " ")
+  const std::optional<WebAddress> address = ReadWebAddress(value);
+  return address && address->IsHttp()
              ? ""
-             : "it is no http:// or https:// address of a host";
+             : "it is no http:// or https:// address of a host that reads one way only";
 }
 
 std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_view address,

@@ -58,6 +58,10 @@ class IPaymentGateway : public SoapInterface {
 // The setting gateway_url, without a "/" at its end. Throws ESettingError when it cannot work.
 std::string GatewayBaseAddress();
 
+// The bank's page to which the browser takes the payer, under the base address but without its user part.
+// Throws ESettingError when gateway_url cannot work.
+std::string BankPageAddress();
+
 // Why a value of gateway_url cannot work, or empty when it can.
 std::string GatewayAddressProblem(std::string_view value);
 

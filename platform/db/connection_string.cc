@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/settings.h"
@@ -60,6 +61,46 @@ bool IsPasswordKey(std::string_view key) {
   return EqualsIgnoreCase(Trim(key), "PWD") || EqualsIgnoreCase(Trim(key), "Password");
 }
 
+// The keys whose values the operator is shown. Any other may be a password, whatever its name.
+constexpr std::string_view kShownKeys[] = {
+    "Driver",
+    "DSN",
+    "Server",
+    "Port",
+    "Database",
+    "UID",
+    "TDS_Version",
+    "ClientCharset",
+    "Timeout",
+    "Encrypt",
+    "TrustServerCertificate",
+};
+
+bool IsShownKey(std::string_view key) {
+  return std::ranges::any_of(kShownKeys,
+                             [key](std::string_view shown) { return EqualsIgnoreCase(shown, key); });
+}
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }
+
+bool IsKeyCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Takes a value, as it is written, off the front of `rest`, up to the ";" behind it. Nothing when drivers
+// may end it elsewhere or read it otherwise.
+std::optional<std::string_view> TakeClearValue(std::string_view& rest) {
+  const bool braced = rest.starts_with('{');
+  const size_t end = braced ? rest.find('}', 1) : std::min(rest.find(';'), rest.size());
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view value = rest.substr(0, braced ? end + 1 : end);
+  rest.remove_prefix(value.size());
+  if (!rest.empty() && !rest.starts_with(';')) return std::nullopt;
+  if (braced) return value;
+  if (value.find_first_of("{}=") != std::string_view::npos || Trim(value) != value) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string ConfiguredConnectionString() {
@@ -86,6 +127,9 @@ std::string DatabaseServerProblem(std::string_view value) {
   if (Contains(value, "://")) return "it is an address of the web, not host, host,port or host\\instance";
   if (Contains(value, "=")) return "it is a connection string, which belongs in db_connection";
   if (Contains(value, " ")) return "it holds a blank";
+  // As "user:password@host" or a mistyped address would, which the driver might name back.
+  if (value.find_first_of("@/") != std::string_view::npos)
+    return "it holds a \"@\" or a \"/\", as no host does";
   if (!Contains(value, ",")) return "";
   return PortOr(After(value, ","), 0) > 0 ? "" : "its port is no number from 1 to 65535";
 }
@@ -110,14 +154,21 @@ std::string PasswordOf(std::string_view connection_string) {
   return "";
 }
 
-std::string WithoutPassword(std::string_view connection_string) {
+std::optional<std::string> ShownConnectionString(std::string_view text) {
+  if (text.empty() || !std::ranges::none_of(text, IsControl)) return std::nullopt;
   std::string shown;
-  for (std::string_view rest = connection_string; !rest.empty();) {
-    const std::string_view attribute = rest;
-    const std::string_view key = Before(rest, "=");
-    rest = After(rest, "=");
-    TakeValue(rest, UsesFreeTds(connection_string));
-    if (!IsPasswordKey(key)) shown += attribute.substr(0, attribute.size() - rest.size());
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view key = rest.substr(0, rest.find('='));
+    if (key.size() == rest.size() || key.empty() || !std::ranges::all_of(key, IsKeyCharacter)) {
+      return std::nullopt;
+    }
+    rest.remove_prefix(key.size() + 1);
+    const std::optional<std::string_view> value = TakeClearValue(rest);
+    if (!value) return std::nullopt;
+    // A value that holds these may have swallowed a password: "UID=sa PWD=x", "Server=sa:x@db".
+    const bool clear = IsShownKey(key) && value->find_first_of("@=") == std::string_view::npos;
+    shown += fmt::format("{}={}", key, clear ? *value : std::string_view("…"));
+    if (rest.starts_with(';')) shown += rest.front(), rest.remove_prefix(1);
   }
   return shown;
 }

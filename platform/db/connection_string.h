@@ -1,6 +1,7 @@
 // ODBC connection strings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,11 @@ bool UsesSqlite(std::string_view connection_string);
 // The password as the driver reads it; empty when the string has none.
 std::string PasswordOf(std::string_view connection_string);
 
-// The string without its PWD= and Password= attributes, for the operator's eyes.
-std::string WithoutPassword(std::string_view connection_string);
+// The string for the operator's eyes: each attribute, with its value only where that is shown on purpose
+// (the driver, the server, the database, the user and such); any other may be a password, and shows as
+// "…". Nothing when drivers may read the text in more than one way: when it has an empty attribute, one
+// without "=", a key that is not a word, a blank around a value, a "{", "}" or "=" inside a value that has
+// no braces, a "}" inside one that has, or a control character.
+std::optional<std::string> ShownConnectionString(std::string_view text);
 
 }  // namespace korvel

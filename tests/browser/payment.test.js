@@ -31,7 +31,8 @@ async function openShop(t, moreSettings = {}) {
     settings: (callbackUrl, root) => ({
       ...newSecrets(),
       ...createSampleDatabase(join(root, 'shop.db'), { callbackUrl }),
-      gateway_url: bank.url,
+      // The server speaks to the bank with the user part; the browser never sees it.
+      gateway_url: bank.url.replace('://', '://bankuser:Zq7bank@'),
       ...moreSettings,
     }),
   });
@@ -75,6 +76,8 @@ test("a payer clicks through to the receipt, though the bank's POST carries no c
   const start = page.waitForRequest(/startpay\.mellat/);
   await goToBank(page);
   assert.equal(await (await start).headerValue('referer'), shop.server.url, 'the token stays at home');
+  assert.equal((await start).url(), `${shop.bank.url}/pgwchannel/startpay.mellat`);
+  assert.equal(await (await start).headerValue('authorization'), null);
 
   const wayBack = page.waitForRequest(shop.server.url);
   await payAtBank(page);

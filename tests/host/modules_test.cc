@@ -64,6 +64,13 @@ TEST_F(Modules, TheFirstStartCreatesTheConfigurationAndLaterOnesReadItsPort) {
   EXPECT_EQ(StartServer().Port, 8075);
 }
 
+TEST_F(Modules, TheSessionEndPageLinksToTheFrameworkWithoutAUserPart) {
+  session.root.Write("files/Korvel_cfg.ini", "[Deployment]\nframework_url=https://dev:Zq7@pellith.example/");
+  const std::string page = StartServer().ServerMessages.Get()->TerminateTemplate;
+  EXPECT_THAT(page, HasSubstr(R"(href="https://pellith.example/")"));
+  EXPECT_THAT(page, Not(HasSubstr("Zq7")));
+}
+
 TEST_F(Modules, AConfigurationThatCannotBeWrittenIsReportedAndTheStartGoesOn) {
   std::filesystem::remove(FilesFolder());
   EXPECT_EQ(StartServer().Port, 4547);

@@ -135,7 +135,7 @@ test('keeps secrets out of the start-up lines, reads numbers in decimal digits, 
   for (const complaint of [
     /cookie_secret in the environment variable KORVEL_COOKIE_SECRET is empty, and hides section \[Deployment\] of \S+Korvel_cfg\.ini\. Payments refuse to start until it is mended\./,
     /db_server=postgresql:\/\/db\.internal:5432\/roze in the environment variable KORVEL_DB_SERVER cannot work/,
-    /db_connection=Server=db;UID=korvel; in the environment variable KORVEL_DB_CONNECTION cannot work/,
+    /db_connection=Server=db;UID=korvel;PWD=… in the environment variable KORVEL_DB_CONNECTION cannot work/,
     /gateway_url=ftp:\/\/bank\.example\/ in the environment variable KORVEL_GATEWAY_URL cannot work/,
     /max_sessions= 16 in the environment variable KORVEL_MAX_SESSIONS cannot work: .* The default, 20000, is used\./,
     /max_connections_per_address=\+16 in .* The default, 1000, is used\./,

@@ -66,14 +66,37 @@ TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
       {"gateway_url=ftp://x", "gateway_url=ftp://x in section [Deployment]"},
       {"db_server=https://sql.example", "db_server=https://sql.example in"},
       {"db_server=sql.example,port", "its port is no number"},
-      {"db_connection=Server=sql;PWD=hidden;UID=me", "db_connection=Server=sql;UID=me in"},
-      {"db_connection=Server=sql;password={a;hidden};", "db_connection=Server=sql; in"},
+      {"db_connection=Server=sql;PWD=hidden;UID=me", "db_connection=Server=sql;PWD=…;UID=me in"},
+      {"db_connection=Server=sql;password={a;hidden};", "db_connection=Server=sql;password=…; in"},
       {"db_server=Driver=FreeTDS;Server=sql;PWD={hidden};",
-       "db_server=Driver=FreeTDS;Server=sql; in section [Deployment] of "},
+       "db_server=Driver=FreeTDS;Server=sql;PWD=…; in section [Deployment] of "},
       {"db_server=postgresql://korvel:pg-hidden@db.internal:5432/roze?sslpassword=hidden",
        "db_server=postgresql://db.internal:5432/roze?… in"},
       {"gateway_url=ftp://me:hidden@bank.example", "gateway_url=ftp://bank.example in"},
-      {"db_server=me:hidden@db internal", "db_server=db internal in"},
+      {"db_server=me:hidden@db internal", "db_server (21 characters) in"},
+      // Where a value does not read one way only as an address or a connection string, its length shows.
+      {"db_server=postgresql://korvel:Zq7;Zq7@db/roze", "db_server=postgresql://db/roze in"},
+      {"db_server=postgresql://korvel:Zq7/Zq7@db.internal/roze", "db_server (44 characters) in"},
+      {"gateway_url=ftp://merchant:Zq7#Zq7@bank.example", "gateway_url (35 characters) in"},
+      {"gateway_url=https://merchant:Zq7?Zq7@bank.example", "gateway_url (37 characters) in"},
+      {"gateway_url=https://m:12/Zq7@bank.example", "gateway_url (29 characters) in"},
+      {"gateway_url=https://bank.example/@Zq7", "gateway_url (25 characters) in"},
+      {"db_server=https:/korvel:Zq7@db/roze", "db_server (25 characters) in"},
+      {"db_server=http//korvel:Zq7@db/roze", "db_server (24 characters) in"},
+      {"db_server=mysql://korvel:Zq7@@db/roze", "db_server (27 characters) in"},
+      {"db_server=sqlserver://db:1433;user=sa;password=Zq7", "db_server (40 characters) in"},
+      {"db_server=jdbc:sqlserver://db;password=Zq7", "db_server (32 characters) in"},
+      {"db_server=https://db.example/roze;password=Zq7", "db_server=https://db.example/roze… in"},
+      {"db_server=postgres://korvel@db/roze?password=Zq7", "db_server=postgres://db/roze?… in"},
+      {"db_server=https://korvel:Zq7@db/roze#Zq7", "db_server=https://db/roze#… in"},
+      {"db_connection=host=db password=Zq7 dbname=roze", "db_connection (32 characters) in"},
+      {"db_connection=UID=sa PWD=Zq7", "db_connection (14 characters) in"},
+      {"db_connection=;;PWD=Zq7", "db_connection (9 characters) in"},
+      {"db_connection=Server=db;;PWD=Zq7", "db_connection (18 characters) in"},
+      {"db_connection=Pwd = {Zq7;-Zq7}", "db_connection (16 characters) in"},
+      {"db_connection=PWD={Zq7}};UID=b}", "db_connection (17 characters) in"},
+      {"db_connection=Server=sa:Zq7@db;Port=1433", "db_connection=Server=…;Port=1433 in"},
+      {"db_connection=Server=db;Pass=Zq7;AccessToken=Zq7", "db_connection=Server=db;Pass=…;AccessToken=… in"},
       {"max_connections_per_address=0x10", "max_connections_per_address=0x10 in section [Deployment]"},
       {"max_sessions=+16", "it is no positive whole number in decimal digits"},
       {"max_new_sessions_per_address=$10", "The default, 1000, is used."},
@@ -91,7 +114,8 @@ TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
     SCOPED_TRACE(line);
     const std::string log = Complaints(root, fmt::format("[Deployment]\n{}\n{}", line, kGoodKey));
     EXPECT_THAT(log, HasSubstr(complaint));
-    EXPECT_THAT(log, AllOf(Not(HasSubstr("70000")), Not(HasSubstr("hidden")), Not(HasSubstr("5F4DCC"))));
+    EXPECT_THAT(log, AllOf(Not(HasSubstr("70000")), Not(HasSubstr("hidden")), Not(HasSubstr("Zq7")),
+                           Not(HasSubstr("5F4DCC"))));
     EXPECT_THAT(log, Not(HasSubstr("missing")));
   }
 }

@@ -4,6 +4,7 @@
 #include "framework/state/state.h"
 #include "platform/base/escape.h"
 #include "platform/base/settings.h"
+#include "platform/base/web_address.h"
 
 namespace korvel {
 namespace {
@@ -75,14 +76,14 @@ void zk_BuildMenuTools() {
   menu.Group(1, State().MNU_TOOLS, "fa-wrench");
   menu.Group(2, State().MNU_TOOLS_SETTINGS, "fas-cog");
   menu.Group(2, State().MNU_TOOLS_VERSIONS, "fas-code-branch");
-  menu.Link(State().MNU_TOOLS_UPDATE, Setting("update_log_url"));
+  menu.Link(State().MNU_TOOLS_UPDATE, AddressForPage(Setting("update_log_url")));
 }
 
 void zk_BuildMenuOptions() {
   MenuWriter menu(State().varA_MenuOptions, State().varA_MenuOptionsPermissions);
   menu.Group(1, State().MNU_OTHERS, "fa-bars");
   menu.Group(2, State().MNU_OTHERS_VIDEOS, "fa-file-video");
-  menu.Link(State().MNU_OTHERS_TRAINNING, Setting("training_video_url"));
+  menu.Link(State().MNU_OTHERS_TRAINNING, AddressForPage(Setting("training_video_url")));
   menu.Group(2, State().MNU_OTHERS_SUPPORT);
   menu.Link(State().MNU_OTHERS_OPEN_TICKET, SupportTicketAddress());
 
@@ -91,6 +92,6 @@ void zk_BuildMenuOptions() {
     menu.Group(2, Setting("help_group_caption"));
 }
 
-std::string SupportTicketAddress() { return Setting("support_ticket_url"); }
+std::string SupportTicketAddress() { return AddressForPage(Setting("support_ticket_url")); }
 
 }  // namespace korvel

@@ -114,8 +114,9 @@ TEST_F(Menus, AnItemGetsItsOwnPermissionsAloneInAMenuOfAnyLength) {
 }
 
 TEST_F(Menus, TheBuiltInMenuIsRebuiltAndSearched) {
-  const std::string address = "https://video.example/@korvel?list=" + std::string(200, 'x');
-  session.root.SetSetting("training_video_url", address);
+  // A page never gets the user part of an address.
+  const std::string address = "https://video.example/%40korvel?list=" + std::string(200, 'x');
+  session.root.SetSetting("training_video_url", "https://guide:Zq7@" + address.substr(8));
   State().varLT_Lang = lten_US;
   State().MNU_BASICS = "BASICS";
   State().MNU_OTHERS_TRAINNING = "Training demo";

@@ -99,7 +99,7 @@ TEST_F(Theme, FormatsAndMessagesFollowTheLanguage) {
 }
 
 TEST_F(Theme, FillsTheSessionEndPage) {
-  root.SetSetting("product_url", "https://example.test/?a&b");
+  root.SetSetting("product_url", "https://shop:Zq7@example.test/?a&b");
   server_module->ServerMessages.Set(
       ServerPages{.TerminateTemplate = "[[MSGAPPSESSIONOVER]] [[MSGSESSIONOVER]] [[WEBSITE]]",
                   .TerminateMessage = "Over"});

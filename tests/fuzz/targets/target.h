@@ -19,6 +19,7 @@ FuzzTarget GalleryEventsTarget();
 FuzzTarget IniTarget();
 FuzzTarget HintsTarget();
 FuzzTarget HttpRequestsTarget();
+FuzzTarget SecretSettingsTarget();
 
 struct NamedFuzzTarget {
   // Also that of its folder in inputs/.
@@ -36,6 +37,7 @@ inline constexpr NamedFuzzTarget kFuzzTargets[] = {
     {"ini", IniTarget},
     {"hints", HintsTarget},
     {"http_requests", HttpRequestsTarget},
+    {"secret_settings", SecretSettingsTarget},
 };
 
 // No std::exception, so that it passes through the handlers of a session.

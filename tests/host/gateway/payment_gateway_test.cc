@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/settings.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/temp_root.h"
 
@@ -60,6 +61,34 @@ TEST(PaymentGateway, FactoryPointsTheClientAtTheGateway) {
   GetPaymentGateway(false, "", client);
   EXPECT_EQ(client->url, "https://b.example/pgwchannel/services/pgw");
   EXPECT_EQ(client->wsdl_location, "");
+}
+
+// The server keeps the user part, and speaks to the bank with it.
+TEST(PaymentGateway, TheBrowserGetsTheBanksPageWithoutTheUserPart) {
+  const TempRoot root;
+  EXPECT_EQ(BankPageAddress(), "https://bpm.shaparak.ir/pgwchannel/startpay.mellat");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"http://bankuser:Zq7bank@bank.example", "http://bank.example/pgwchannel/startpay.mellat"},
+      {"HTTPS://u:Zq7;x@bank.example:8443/base//",
+       "HTTPS://bank.example:8443/base/pgwchannel/startpay.mellat"},
+      {"https://@[::1]:8443", "https://[::1]:8443/pgwchannel/startpay.mellat"},
+  };
+  for (const auto& [setting, page] : cases) {
+    root.SetSetting("gateway_url", setting);
+    EXPECT_EQ(BankPageAddress(), page);
+  }
+  const auto client = std::make_shared<SoapClient>();
+  GetPaymentGateway(false, "", client);
+  EXPECT_EQ(client->url, "https://@[::1]:8443/pgwchannel/services/pgw");
+
+  for (const std::string_view setting : {"https://u:Zq7/x@bank.example", "https://bank.example/@Zq7",
+                                         "https:/u:Zq7@bank.example", "ftp://u:Zq7@bank.example"}) {
+    root.SetSetting("gateway_url", setting);
+    EXPECT_THAT(BankPageAddress,
+                testing::ThrowsMessage<ESettingError>(testing::AllOf(
+                    testing::HasSubstr("gateway_url"), testing::Not(testing::HasSubstr("Zq7")))))
+        << setting;
+  }
 }
 
 TEST(PaymentGateway, SendsLongNumbersWholeAndKeepsThePasswordOutOfFaults) {

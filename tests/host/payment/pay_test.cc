@@ -230,9 +230,11 @@ TEST_F(Card, ShowsTheSealOnlyWhenItIsConfigured) {
   EXPECT_FALSE(MainForm().Find<TUniLabel>("EnamadLbl")->visible());
   root.SetSetting("seal_id", "12");
   root.SetSetting("seal_code", "a\"b");
+  root.SetSetting("seal_url", "https://seal:Zq7@seal.example/");
   Visit();
   EXPECT_TRUE(MainForm().Find<TUniLabel>("EnamadLbl")->visible());
-  EXPECT_THAT(Caption("MainForm.EnamadLbl"), HasSubstr(R"(?id=12&amp;Code=a%22b">)"));
+  EXPECT_THAT(Caption("MainForm.EnamadLbl"),
+              HasSubstr(R"(href="https://seal.example/?id=12&amp;Code=a%22b">)"));
 }
 
 TEST_F(Paying, SendsTheOrderAndThenTheBrowser) {
@@ -244,6 +246,15 @@ TEST_F(Paying, SendsTheOrderAndThenTheBrowser) {
   EXPECT_THAT(Commands("urgentScript"), ElementsAre(HasSubstr(R"(value: "R\"F")")));
   EXPECT_THAT(Jar(), SizeIs(4));
   EXPECT_FALSE(Counting());
+}
+
+TEST_F(Paying, SendsTheBrowserToTheBankWithoutTheUserPartOfItsAddress) {
+  root.SetSetting("gateway_url", "http://bankuser:Zq7bank@bank.example:8443/");
+  Visit("IIDPay=13,12");
+  Pay();
+  EXPECT_THAT(Commands("urgentScript"),
+              ElementsAre(AllOf(HasSubstr(R"(action: "http://bank.example:8443/pgwchannel/startpay.mellat")"),
+                                Not(HasSubstr("Zq7")))));
 }
 
 // Another payer may settle some of the rows while the card is open.

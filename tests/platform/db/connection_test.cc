@@ -135,5 +135,39 @@ TEST(ConnectionString, PasswordStaysOutOfErrors) {
               ThrowsMessage<EDatabaseError>(AllOf(HasSubstr("Cannot connect"), Not(HasSubstr("hunter2")))));
 }
 
+// Only the values of the keys that are shown on purpose show; any other key may name a password.
+TEST(ConnectionString, ShowsTheOperatorOnlyWhatReadsOneWay) {
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"Driver=FreeTDS;Server=sql,1433;UID=sa;PWD=x;", "Driver=FreeTDS;Server=sql,1433;UID=sa;PWD=…;"},
+      {"driver={ODBC Driver 18};PASSWORD={x;y};sslpassword=z;Database=Roze",
+       "driver={ODBC Driver 18};PASSWORD=…;sslpassword=…;Database=Roze"},
+      {"DSN=roze;Pass=x;AccessToken=y", "DSN=roze;Pass=…;AccessToken=…"},
+      {"Server=sa:x@db;Driver={a;PWD=x}", "Server=…;Driver=…"},
+      {"UID=;PWD=", "UID=;PWD=…"},
+      {";;PWD=x", std::nullopt},
+      {"Server=db;;PWD=x", std::nullopt},
+      {"Server=db;;", std::nullopt},
+      {"Pwd = {x;-hidden}", std::nullopt},
+      {"Pwd= {x;-hidden}", std::nullopt},
+      {"Server=db ;PWD=x", std::nullopt},
+      {"host=db password=x dbname=roze", std::nullopt},
+      {"UID=sa PWD=x", std::nullopt},
+      {"PWD={a}};UID=b}", std::nullopt},
+      {"PWD={a};b}", std::nullopt},
+      {"PWD={x", std::nullopt},
+      {"Server=a{b;PWD=x", std::nullopt},
+      {"Server=a}b;PWD=x", std::nullopt},
+      {"Server=db\nPWD=x", std::nullopt},
+      {"Server=db;PWD=x\r", std::nullopt},
+      {"Server", std::nullopt},
+      {"Server=db;PWD", std::nullopt},
+      {"=x", std::nullopt},
+      {"", std::nullopt},
+      {"postgresql://korvel:pa;ss-x@db/roze", std::nullopt},
+      {"jdbc:sqlserver://db;password=x", std::nullopt},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(ShownConnectionString(text), shown) << text;
+}
+
 }  // namespace
 }  // namespace korvel
