@@ -59,7 +59,11 @@ it('a password reaches the server as it was set', async (t) => {
 });
 
 it('an unreachable server gives a clear error without the password', async () => {
-  const shown = await openCard(`127.0.0.1,${await freePort()}`, 'hunter2');
-  assert.match(shown, /Cannot connect to the database.*FreeTDS.*unavailable/);
+  const port = await freePort();
+  const shown = await openCard(`127.0.0.1,${port}`, 'hunter2');
+  // The payer reads what failed; the log says how, and where.
+  assert.match(shown, /The merchant&#39;s database could not be used/);
+  assert.doesNotMatch(shown, new RegExp(`FreeTDS|${port}`));
+  assert.match(readLog(root), /Cannot connect to the database.*FreeTDS.*unavailable/);
   assert.ok(!(shown + readLog(root)).includes('hunter2'));
 });
