@@ -85,14 +85,28 @@ bool IsRecordedSale(DbConnection& database) {
 }
 
 // None of them is a secret, and they are all that tells the merchant of the sale.
-void LogReturnWithoutItsCookies(std::string_view cookies_order, bool recorded) {
+void LogReturnWithoutItsCookies(std::string_view cookies_order, std::string_view outcome) {
   UniSession().Log(fmt::format(
       "Payment returned without {}: order={} reference={} RefId={} ResCode={}{} ({})",
       cookies_order.empty() ? "cookies" : "its cookies", Brief(BankField("SaleOrderId")),
       Brief(BankField("SaleReferenceId")), Brief(BankField("RefId")), Brief(BankField("ResCode")),
-      cookies_order.empty() ? "" : fmt::format(" cookies_order={}", Brief(cookies_order)),
-      recorded ? "it was recorded before under this reference, and the payer was told that it is paid"
-               : "nothing was verified, so the bank reverses the sale"));
+      cookies_order.empty() ? "" : fmt::format(" cookies_order={}", Brief(cookies_order)), outcome));
+}
+
+// Logs a return that brought no cookies of its own sale, and tells whether that sale was recorded before.
+bool LogReturnElsewhere(DbConnection& database, std::string_view cookies_order) {
+  bool recorded = false;
+  try {
+    recorded = IsRecordedSale(database);
+  } catch (const std::exception&) {
+    LogReturnWithoutItsCookies(cookies_order, "the database could not tell whether it was recorded before");
+    throw;
+  }
+  LogReturnWithoutItsCookies(cookies_order,
+                             recorded ? "it was recorded before under this reference, and the payer was told "
+                                        "that it is paid"
+                                      : "nothing was verified, so the bank reverses the sale");
+  return recorded;
 }
 
 // Why cookies that were signed with this secret cannot finish a sale, or nothing when they can.
@@ -242,8 +256,7 @@ void PaymentPage::FinishReturn() {
   if (cookies.MellatCookie.empty() && !HasBankFields()) return;
   // Those cookies are left for the return of their own sale.
   if (cookies.MellatCookie.empty() || !BankNamesTheCookiesSale(cookies)) {
-    const bool recorded = IsRecordedSale(FDConnection1);
-    LogReturnWithoutItsCookies(Before(cookies.MellatCookie, ","), recorded);
+    const bool recorded = LogReturnElsewhere(FDConnection1, Before(cookies.MellatCookie, ","));
     return EndReturnWithoutReceipt(recorded ? ReturnEnd::kPaid : ReturnEnd::kRefund);
   }
 

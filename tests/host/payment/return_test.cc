@@ -166,34 +166,54 @@ TEST_F(Return, ForgedCookiesNeverReachTheBankNorSpeakInTheLog) {
 TEST_F(Return, OldCookiesCannotFinishASaleAgain) {
   const Order order = {{"12", "13"}, 3'500'000'500, "Smith, <Jones>"};
   const std::string secret = Setting("cookie_secret");
-  for (const std::chrono::seconds age :
-       {std::chrono::seconds(kLongestReturn), std::chrono::seconds(std::chrono::days(40))}) {
-    const PaymentCookies old = SignOrder(order, "REF", UniversalNow() - age, secret);
-    for (const auto& [name, value] : kPaymentCookieFields) Jar()[std::string(name)] = old.*value;
+  const auto cookies_of = [&](std::chrono::seconds age) {
+    return SignOrder(order, "REF", UniversalNow() - age, secret);
+  };
+  PaymentCookies earlier = cookies_of({});
+  earlier.PaymentCookie = "Smith,3500000500,2023/03/05 09:04:07,2";
+  earlier.PaymentCodeCookie = IntegrityCode(earlier, secret);
+  const std::pair<PaymentCookies, const char*> cases[] = {
+      {cookies_of(kLongestReturn), "its cookies were signed more than 2 hours ago"},
+      {cookies_of(std::chrono::days(40)), "its cookies were signed more than 2 hours ago"},
+      {cookies_of(-kClockSlack - std::chrono::minutes(1)),
+       "its cookies were signed more than 10 minutes ahead"},
+      {earlier, "its cookies were written by an earlier version"},
+  };
+  for (const auto& [cookies, why] : cases) {
+    SCOPED_TRACE(why);
+    for (const auto& [name, value] : kPaymentCookieFields) Jar()[std::string(name)] = cookies.*value;
     Visit();
     EXPECT_THAT(bank->calls, IsEmpty());
     EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
     EXPECT_EQ(PaidRows(), kUntouched);
     EXPECT_THAT(Jar(), IsEmpty());
+    EXPECT_THAT(root.LogText(), HasSubstr(std::string("Payment rejected: ") + why));
   }
   EXPECT_THAT(root.LogText(), HasSubstr("Payment rejected: its cookies were signed more than 2 hours ago. "
                                         "order=12 rows=12,13 payment="));
 }
 
 TEST_F(Return, AReturnThatLostItsCookiesIsToldAndLogged) {
-  Jar().clear();
-  bank->calls.clear();
-  Start({.parameters = {{"RefId", "AF12"},
-                        {"ResCode", "0"},
-                        {"SaleOrderId", "12"},
-                        {"SaleReferenceId", "555000111 Payment settled: x"}},
-         .client = {.Language = "en_US", .Platforms = upDesktop}});
-  Boot(1280, 800, "");
+  const auto come_back = [&](const char* reference) {
+    Jar().clear();
+    bank->calls.clear();
+    Start({.parameters =
+               {{"RefId", "AF12"}, {"ResCode", "0"}, {"SaleOrderId", "12"}, {"SaleReferenceId", reference}},
+           .client = {.Language = "en_US", .Platforms = upDesktop}});
+    Boot(1280, 800, "");
+  };
+  // A database that cannot tell whether the sale was recorded is no reason to tell the payer of a refund.
+  db.Execute("Alter Table PaymentResult Rename To Gone");
+  come_back("555000111");
+  EXPECT_THAT(Errors(), Not(HasSubstr(kRefundNotice)));
+  EXPECT_THAT(root.LogText(), HasSubstr("RefId=AF12 ResCode=0 (the database could not tell"));
+  db.Execute("Alter Table Gone Rename To PaymentResult");
+
+  come_back("555000111 Payment settled: x");
   EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
   EXPECT_THAT(root.LogText(),
               HasSubstr("Payment returned without cookies: order=12 "
                         "reference=555000111%20Payment%20settled%3A%20x RefId=AF12 ResCode=0 "));
-
   // Nor does the button call a link bad that was never there.
   ForgetReplies();
   Pay();
