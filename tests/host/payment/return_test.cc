@@ -194,8 +194,8 @@ TEST_F(Return, OldCookiesCannotFinishASaleAgain) {
 }
 
 TEST_F(Return, AReturnThatLostItsCookiesIsToldAndLogged) {
+  Jar().clear();
   const auto come_back = [&](const char* reference) {
-    Jar().clear();
     bank->calls.clear();
     Start({.parameters =
                {{"RefId", "AF12"}, {"ResCode", "0"}, {"SaleOrderId", "12"}, {"SaleReferenceId", reference}},
