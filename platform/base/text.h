@@ -144,6 +144,9 @@ std::string_view DropChars(std::string_view text, size_t count);
 std::string LowerCase(std::string_view text);
 std::string UpperCase(std::string_view text);
 
+inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Letter case of ASCII alone, as names and keys compare.
 std::string AsciiLower(std::string_view text);
 std::string AsciiUpper(std::string_view text);

@@ -18,9 +18,6 @@ struct Written {
   char32_t code;
 };
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::optional<uint32_t> DigitValue(char c, uint32_t base) {
   const char lower = static_cast<char>(c | 0x20);
   if (IsAsciiDigit(c)) return c - '0';

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/base/text.h"
+
 namespace korvel {
 namespace {
 
@@ -71,8 +73,6 @@ constexpr TagState kTagMoves[][7] = {
 
 // A blank, "/" or ">".
 bool EndsName(char c) { return kTagMoves[kName][SignOf(c)] != kName; }
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Right behind the first `mark` from `at` on, or the end of the caption when none follows.
 size_t Past(std::string_view html, size_t at, std::string_view mark) {
