@@ -80,8 +80,15 @@ Decoded Decode(std::string_view html) {
   return decoded;
 }
 
-// That of the first of its code points that has one, since combining marks and joiners have none.
+bool IsSeen(std::string_view grapheme) {
+  return std::ranges::any_of(CodePoints(grapheme),
+                             [](const CodePoint c) { return !IsFormatCharacter(c.value); });
+}
+
+// That of the first of its code points that has one, since combining marks and joiners have none. A mark
+// that a reader does not see gives none either: the letters around it decide.
 std::optional<Direction> DirectionOf(std::string_view grapheme) {
+  if (!IsSeen(grapheme)) return std::nullopt;
   for (const CodePoint c : CodePoints(grapheme)) {
     if (const auto direction = StrongDirection(c.value)) return direction;
   }
@@ -96,8 +103,8 @@ std::vector<Letter> LettersOf(std::string_view text) {
   for (const std::string_view grapheme : Graphemes(decoded.text)) {
     const size_t begin = grapheme.data() - decoded.text.data();
     const size_t from = decoded.source[begin];
-    letters.push_back(
-        {text.substr(from, decoded.source[begin + grapheme.size()] - from), DirectionOf(grapheme)});
+    letters.push_back({text.substr(from, decoded.source[begin + grapheme.size()] - from),
+                       DirectionOf(grapheme), IsSeen(grapheme)});
   }
   return letters;
 }

@@ -14,6 +14,8 @@ struct Letter {
   std::string_view html;
   // None for digits, signs, blanks and emoji, which go with the letters around them.
   std::optional<Direction> direction;
+  // False for one made of format characters alone, such as a direction mark, which a reader does not see.
+  bool seen;
 };
 
 // The letters of text that stands between tags, each a part of it. A named entity such as "&amp;" goes with

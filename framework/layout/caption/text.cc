@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/layout/caption/letters.h"
@@ -42,7 +43,7 @@ KeptText KeepLetters(std::string_view html, size_t length) {
         kept.run_direction = letter.direction;
       }
       kept.html += letter.html;
-      ++count;
+      if (letter.seen) ++count;
     }
     kept.tail_at = kept.html.size();
   }
@@ -71,7 +72,7 @@ std::string ShownText(std::string_view html) {
 size_t ShownLength(std::string_view html) {
   size_t length = 0;
   for (const auto& piece : PiecesOf(html)) {
-    if (piece.text) length += LettersOf(piece.html).size();
+    if (piece.text) length += std::ranges::count_if(LettersOf(piece.html), &Letter::seen);
   }
   return length;
 }

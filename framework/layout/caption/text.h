@@ -11,7 +11,8 @@ namespace korvel {
 
 // The caption without its tags, comments and badge. Entities stay as they are written.
 std::string ShownText(std::string_view html);
-// In letters as a reader sees them (`LettersOf`): a whole emoji, a letter with its accents, an entity.
+// In letters as a reader sees them (`LettersOf`): a whole emoji, a letter with its accents, an entity, and
+// no direction mark.
 size_t ShownLength(std::string_view html);
 // The caption with its text cut after `length` letters, and `tail` in place of the rest. Every tag and the
 // badge stay, so that a link or a span around the text still closes. Where the text kept ends in a run of

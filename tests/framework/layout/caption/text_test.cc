@@ -27,6 +27,9 @@ TEST(CaptionText, IsCutAsItIsRead) {
       {kLtr, "تبریک 🎉 پرداخت شد", 17, 7, R"(<bdi dir="rtl">تبریک 🎉...</bdi>)"},
       {kLtr, "Paid 🎉 پرداخت شد", 16, 6, "Paid 🎉..."},
       {kRtl, "۱۲۳ (456) 789", 13, 9, "۱۲۳ (456)..."},
+      // Direction marks are no letters a reader sees, and decide nothing.
+      {kRtl, "\u200Fمدیریت\u200F Users", 12, 6, "\u200Fمدیریت..."},
+      {kLtr, "Users\u200E مدیریت&#8206;", 12, 7, "Users\u200E <bdi dir=\"rtl\">م...</bdi>"},
       // Where a tag stands inside the run, a mark of its direction holds the tail to it instead.
       {kRtl, "مدیریت <b>Adminis</b>tration", 21, 16, "مدیریت <b>Adminis</b>tr...&lrm;"},
       {kLtr, "<b>Admin</b>", 5, 0, "<b>...</b>"},
