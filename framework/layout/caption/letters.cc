@@ -7,8 +7,16 @@
 namespace korvel {
 namespace {
 
-// What a named entity stands for here: a character of no direction that joins no other.
+// What a named entity stands for here, unless it is one of `kNamedMarks`: a character of no direction that
+// joins no other.
 constexpr char32_t kNamedCharacter = 0xFFFC;
+// The named entities whose characters a reader does not see, or that join the letters around them.
+struct NamedMark {
+  std::string_view name;
+  char32_t code;
+};
+constexpr NamedMark kNamedMarks[] = {
+    {"lrm", 0x200E}, {"rlm", 0x200F}, {"zwj", 0x200D}, {"zwnj", 0x200C}, {"shy", 0x00AD}};
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr uint32_t kPastUnicode = 0x110000;
 
@@ -25,8 +33,8 @@ std::optional<uint32_t> DigitValue(char c, uint32_t base) {
   return std::nullopt;
 }
 
-// "&#1605;" or "&#x645;", which a browser reads without its ";" too. Zero stands for U+FFFD, and so do
-// surrogates and numbers past Unicode's last, when they are written out.
+// "&#1605;" or "&#x645;", which a browser reads without its ";" too. Zero stands for U+FFFD, as do
+// surrogates and numbers past Unicode's last, which `AppendCodePoint` turns into it.
 std::optional<Written> NumericEntity(std::string_view html) {
   const bool hex = html.size() > 2 && (html[2] == 'x' || html[2] == 'X');
   const uint32_t base = hex ? 16 : 10;
@@ -46,7 +54,9 @@ std::optional<Written> NamedEntity(std::string_view html) {
   const auto name_end = std::ranges::find_if_not(html.begin() + 1, html.end(),
                                                  [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
   if (name_end == html.end() || *name_end != ';') return std::nullopt;
-  return Written{static_cast<size_t>(name_end - html.begin()) + 1, kNamedCharacter};
+  const std::string_view name(html.begin() + 1, name_end);
+  const auto mark = std::ranges::find(kNamedMarks, name, &NamedMark::name);
+  return Written{name.size() + 2, mark == std::end(kNamedMarks) ? kNamedCharacter : mark->code};
 }
 
 Written WrittenAt(std::string_view html) {

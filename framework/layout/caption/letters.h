@@ -18,8 +18,9 @@ struct Letter {
   bool seen;
 };
 
-// The letters of text that stands between tags, each a part of it. A named entity such as "&amp;" goes with
-// its neighbours, since its character is not known here; a numeric one is the character it gives.
+// The letters of text that stands between tags, each a part of it. A numeric entity is the character that
+// it gives, and so are the named ones of direction marks and joiners; any other named entity, such as
+// "&amp;", goes with its neighbours.
 std::vector<Letter> LettersOf(std::string_view text);
 
 }  // namespace korvel

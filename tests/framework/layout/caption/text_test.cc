@@ -29,7 +29,8 @@ TEST(CaptionText, IsCutAsItIsRead) {
       {kRtl, "۱۲۳ (456) 789", 13, 9, "۱۲۳ (456)..."},
       // Direction marks are no letters a reader sees, and decide nothing.
       {kRtl, "\u200Fمدیریت\u200F Users", 12, 6, "\u200Fمدیریت..."},
-      {kLtr, "Users\u200E مدیریت&#8206;", 12, 7, "Users\u200E <bdi dir=\"rtl\">م...</bdi>"},
+      {kLtr, "Users&lrm; مدیریت&#8206;", 12, 7, "Users&lrm; <bdi dir=\"rtl\">م...</bdi>"},
+      {kLtr, "\U0001F468&zwj;\U0001F469 &shy;ok", 4, 3, "\U0001F468&zwj;\U0001F469 &shy;o..."},
       // Where a tag stands inside the run, a mark of its direction holds the tail to it instead.
       {kRtl, "مدیریت <b>Adminis</b>tration", 21, 16, "مدیریت <b>Adminis</b>tr...&lrm;"},
       {kLtr, "<b>Admin</b>", 5, 0, "<b>...</b>"},
