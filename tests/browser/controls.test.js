@@ -159,16 +159,19 @@ function middlesOf(locator, parts) {
   }, parts);
 }
 
-// Each caption as it is cut, and parts of it from left to right in a right-to-left page and in a
-// left-to-right one: the dots end the run that they cut, and the runs keep their order.
+// Each caption as it is cut, on a phone or a desktop or both, and parts of it from left to right in a
+// right-to-left page and in a left-to-right one: the dots go on the way of the text that they replace, and the
+// runs keep their order.
 const CUT_CAPTIONS = [
-  ['labDots4', 'مدیریت Us...', ['Us', '...', 'مدیریت'], ['مدیریت', 'Us', '...']],
-  ['labDots5', 'Users مدی...', ['...', 'مدی', 'Users'], ['Users', '...', 'مدی']],
-  ['labDots6', 'تبریک 🎉...', ['...', '🎉', 'تبریک'], ['...', '🎉', 'تبریک']],
-  ['labDots7', 'Admini...', ['Admini', '...'], ['Admini', '...']],
-  ['labDots8', 'x < y...', ['x', '<', 'y', '...'], ['x', '<', 'y', '...']],
+  ['labDots4', 'phone', 'مدیریت Users...', ['...', 'Users', 'مدیریت'], ['مدیریت', 'Users', '...']],
+  ['labDots4', 'desktop', 'مدیریت Us...', ['Us', '...', 'مدیریت'], ['مدیریت', 'Us', '...']],
+  ['labDots5', 'both', 'Users مدی...', ['...', 'مدی', 'Users'], ['Users', '...', 'مدی']],
+  ['labDots6', 'both', 'تبریک 🎉...', ['...', '🎉', 'تبریک'], ['...', '🎉', 'تبریک']],
+  ['labDots7', 'both', 'Admini...', ['Admini', '...'], ['Admini', '...']],
+  ['labDots8', 'both', 'x < y...', ['x', '<', 'y', '...'], ['x', '<', 'y', '...']],
   [
     'labDots9',
+    'both',
     'Cafe\u0301 👨‍👩‍👧 مد...',
     ['...', 'مد', '👨‍👩‍👧', 'Cafe\u0301'],
     ['Cafe\u0301', '👨‍👩‍👧', '...', 'مد'],
@@ -177,15 +180,18 @@ const CUT_CAPTIONS = [
 
 test('a cut caption reads in its own order, whole letters and all, in either direction', async (t) => {
   for (const direction of ['rtl', 'ltr']) {
-    for (const device of [{ ...PHONE, viewport: { width: 390, height: 844 } }, {}]) {
+    for (const [size, device] of [
+      ['phone', { ...PHONE, viewport: { width: 390, height: 844 } }],
+      ['desktop', {}],
+    ]) {
       const address = `?page=controls${direction === 'ltr' ? '&dir=ltr' : ''}`;
       const page = await gallery.open(t, address, { device });
-      for (const [name, shown, rightToLeft, leftToRight] of CUT_CAPTIONS) {
+      for (const [name, on, shown, rightToLeft, leftToRight] of CUT_CAPTIONS) {
+        if (on !== 'both' && on !== size) continue;
         const label = control(page, name);
         await expectText(label, shown);
         const middles = await middlesOf(label, direction === 'rtl' ? rightToLeft : leftToRight);
-        const where = `${name} in ${direction} at ${device.viewport?.width ?? 1280}`;
-        assert.deepEqual(middles, middles.toSorted((a, b) => a - b), where);
+        assert.deepEqual(middles, middles.toSorted((a, b) => a - b), `${name} in ${direction} on a ${size}`);
       }
     }
   }

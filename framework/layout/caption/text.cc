@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "framework/layout/caption/letters.h"
 
@@ -21,7 +23,16 @@ struct KeptText {
   // them.
   size_t run_at = 0;
   std::optional<Direction> run_direction;
+  // The way of the first letter dropped that has one: the tail stands in for the text that goes on so.
+  std::optional<Direction> dropped_direction;
 };
+
+// The way of the first of the letters that has one.
+std::optional<Direction> FirstDirection(std::span<const Letter> letters) {
+  const auto strong =
+      std::ranges::find_if(letters, [](const Letter& letter) { return letter.direction.has_value(); });
+  return strong == letters.end() ? std::nullopt : strong->direction;
+}
 
 KeptText KeepLetters(std::string_view html, size_t length) {
   KeptText kept;
@@ -33,11 +44,14 @@ KeptText KeepLetters(std::string_view html, size_t length) {
     }
     if (count == length) {
       kept.tail_at = kept.tail_at.value_or(kept.html.size());
+      if (!kept.dropped_direction) kept.dropped_direction = FirstDirection(LettersOf(part));
       continue;
     }
     kept.piece_at = kept.html.size();
-    for (const Letter& letter : LettersOf(part)) {
-      if (count == length) break;
+    const std::vector<Letter> letters = LettersOf(part);
+    size_t taken = 0;
+    for (; taken < letters.size() && count < length; ++taken) {
+      const Letter& letter = letters[taken];
       if (letter.direction && letter.direction != kept.run_direction) {
         kept.run_at = kept.html.size();
         kept.run_direction = letter.direction;
@@ -45,6 +59,7 @@ KeptText KeepLetters(std::string_view html, size_t length) {
       kept.html += letter.html;
       if (letter.seen) ++count;
     }
+    kept.dropped_direction = FirstDirection(std::span(letters).subspan(taken));
     kept.tail_at = kept.html.size();
   }
   return kept;
@@ -80,7 +95,11 @@ size_t ShownLength(std::string_view html) {
 std::string CutShownText(std::string_view html, size_t length, std::string_view tail, Direction direction) {
   KeptText kept = KeepLetters(html, length);
   const size_t end = kept.tail_at.value_or(kept.html.size());
-  if (!kept.run_direction || *kept.run_direction == direction) return kept.html.insert(end, tail);
+  // Only where the text goes on in the run's way, or ends with it, does the tail stand against the caption's
+  // way; by itself it takes the caption's way.
+  const bool against = kept.run_direction && *kept.run_direction != direction;
+  const bool run_goes_on = !kept.dropped_direction || kept.dropped_direction == kept.run_direction;
+  if (!against || !run_goes_on) return kept.html.insert(end, tail);
   const DirectionNames names = NamesOf(*kept.run_direction);
   // An isolate opens in the element that it closes in. Where a tag stands inside the run, a mark of the run's
   // direction behind the tail holds the tail to it.

@@ -100,7 +100,7 @@ class TControlsPage : public TiledForm {
         {{"Administration", "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
          {"Admin", "[[badge:3 color:danger|caption-dots:mobile-v-2]]"},
          {"Win 2x points", "[[ico:fas-star|append|caption-dots:mobile-v-5]]"},
-         {"مدیریت Users کاربران", "[[caption-dots:mobile-v-9 desktop-9]]"},
+         {"مدیریت Users کاربران", "[[caption-dots:mobile-v-12 desktop-9]]"},
          {"Users مدیریت کاربران", "[[caption-dots:mobile-v-9 desktop-9]]"},
          {"تبریک 🎉 پرداخت شد", "[[caption-dots:mobile-v-7 desktop-7]]"},
          {R"(<span title="a > b">Administration</span>)", "[[caption-dots:mobile-v-6 desktop-6]]"},

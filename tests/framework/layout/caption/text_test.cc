@@ -8,8 +8,8 @@ namespace {
 constexpr Direction kRtl = Direction::kRightToLeft;
 constexpr Direction kLtr = Direction::kLeftToRight;
 
-// What a reader sees as one letter is one, the markup is read as a browser reads it, and the dots stand at
-// the end of the run that they cut, which alone is isolated where it runs against the caption.
+// What a reader sees as one letter is one, the markup is read as a browser reads it, and the dots go on the
+// way that the text they replace goes: the run that they cut is isolated where it runs against the caption.
 TEST(CaptionText, IsCutAsItIsRead) {
   const struct {
     Direction direction;
@@ -21,7 +21,9 @@ TEST(CaptionText, IsCutAsItIsRead) {
       // neighbours, so that digits, blanks and emoji decide nothing.
       {kRtl, "مدیریت Users کاربران", 20, 9, R"(مدیریت <bdi dir="ltr">Us...</bdi>)"},
       {kLtr, "Users مدیریت کاربران", 20, 9, R"(Users <bdi dir="rtl">مدی...</bdi>)"},
-      {kRtl, "مدیریت Users 24 کاربران", 23, 15, R"(مدیریت <bdi dir="ltr">Users 24...</bdi>)"},
+      {kRtl, "مدیریت Users list", 17, 13, R"(مدیریت <bdi dir="ltr">Users ...</bdi>)"},
+      {kRtl, "مدیریت Users کاربران", 20, 12, "مدیریت Users..."},
+      {kRtl, "مدیریت Users 24 کاربران", 23, 15, "مدیریت Users 24..."},
       {kRtl, "مدیریت Users کاربران", 20, 15, "مدیریت Users کا..."},
       {kRtl, "تبریک 🎉 پرداخت شد", 17, 7, "تبریک 🎉..."},
       {kLtr, "تبریک 🎉 پرداخت شد", 17, 7, R"(<bdi dir="rtl">تبریک 🎉...</bdi>)"},
