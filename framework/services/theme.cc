@@ -60,7 +60,7 @@ void tdm_zk::zk_LoadTheme(std::string_view pName) {
     state.CONFIG_LAYOUT_SCROLLBAR_SIZE = kPhoneScrollbarSize;
     state.scrollbar_size_forced = true;
   }
-  PublishStyleSheet(state, state.RTL);
+  PublishStyleSheet(state, state.RTL ? Direction::kRightToLeft : Direction::kLeftToRight);
 }
 
 void tdm_zk::zk_SaveTheme(std::string_view pName) {

@@ -1,8 +1,7 @@
 // Small services, and the click handlers that the control renderer hands out.
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <span>
+#include <string_view>
 
 #include "framework/layout/lookup.h"
 #include "framework/layout/render/accordion.h"
@@ -12,6 +11,7 @@
 #include "framework/text/string_helpers.h"
 #include "platform/base/digest.h"
 #include "platform/base/escape.h"
+#include "platform/base/text.h"
 #include "platform/net/http_client.h"
 #include "platform/server/session.h"
 #include "platform/ui/page_control.h"
@@ -30,63 +30,39 @@ std::string WebAddress(const std::string& link) {
                                                                                        : "http://" + link;
 }
 
-struct Range {
-  char32_t first, last;
-};
+// What people write between the groups of a number besides blanks: brackets, dots, the minus sign, and the
+// non-joiner that Shift+Space types on a Persian keyboard. Dashes of every kind count too.
+constexpr std::u32string_view kSeparatorSigns = U"()[].\u2212\u200C";
 
-// Marks that only steer the text's direction, and joiners that show nothing: a number copied from a
-// right-to-left page carries them unseen.
-constexpr Range kUnseen[] = {{0x200B, 0x200B}, {0x200D, 0x200F}, {0x202A, 0x202E},
-                             {0x2060, 0x2060}, {0x2066, 0x2069}, {0xFEFF, 0xFEFF}};
-// What people write between the groups of a number: blanks of every width, brackets, dots, dashes, and the
-// non-joiner that Shift+Space types on a Persian keyboard.
-constexpr Range kSeparators[] = {{'\t', '\t'},     {' ', ' '},       {'(', ')'},       {'-', '.'},
-                                 {'[', '['},       {']', ']'},       {0xA0, 0xA0},     {0x1680, 0x1680},
-                                 {0x2000, 0x200A}, {0x200C, 0x200C}, {0x2010, 0x2015}, {0x202F, 0x202F},
-                                 {0x205F, 0x205F}, {0x2212, 0x2212}, {0x3000, 0x3000}};
-
-bool In(std::span<const Range> ranges, char32_t code) {
-  return std::ranges::any_of(ranges, [code](const Range& r) { return code >= r.first && code <= r.last; });
+bool IsSeparator(char32_t code) {
+  return IsBlank(code) || IsDash(code) || kSeparatorSigns.find(code) != kSeparatorSigns.npos;
 }
 
-// The code point that begins at `at`, and its length. A byte that begins no sequence stands for itself.
-std::pair<char32_t, size_t> CodePointAt(std::string_view text, size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || at + length > text.size()) return {lead, 1};
-  char32_t code = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-  return {code, length};
-}
-
-// A link or an address pasted from a right-to-left page, without the marks it carries unseen.
+// A link or an address pasted from a right-to-left page, without the marks it carries unseen (Unicode's
+// format characters) and without blanks of any kind at either end.
 std::string WithoutUnseenMarks(std::string_view text) {
   std::string kept;
-  for (size_t at = 0; at < text.size();) {
-    const auto [code, length] = CodePointAt(text, at);
-    if (!In(kUnseen, code)) kept += text.substr(at, length);
-    at += length;
+  for (const CodePoint c : CodePoints(text)) {
+    if (!IsFormatCharacter(c.value)) kept += c.bytes;
   }
-  return std::string(Trim(kept));
+  return std::string(TrimUnicode(kept));
 }
 
 // An address (RFC 3966) that browsers accept for a number as people write or paste it: Persian and Arabic
-// digits become 0 to 9, direction marks go, each run of separators is one "-" between digits, and the rest
-// is escaped.
+// digits become 0 to 9, each run of separators is one "-" between digits, the marks that show nothing go,
+// and the rest is escaped.
 std::string DialAddress(std::string_view number) {
-  const std::string digits = WesternDigits(WithoutUnseenMarks(number));
+  const std::string digits = WesternDigits(number);
   std::string joined;
   bool apart = false;
-  for (size_t at = 0; at < digits.size();) {
-    const auto [code, length] = CodePointAt(digits, at);
-    const std::string_view sign = std::string_view(digits).substr(at, length);
-    at += length;
-    if (In(kSeparators, code)) {
+  for (const CodePoint c : CodePoints(digits)) {
+    if (IsSeparator(c.value)) {
       apart = !joined.empty();
       continue;
     }
+    if (IsFormatCharacter(c.value)) continue;
     if (apart) joined += '-';
-    joined += sign;
+    joined += c.bytes;
     apart = false;
   }
   return "tel:" + PercentEncode(joined, "+");

@@ -101,8 +101,6 @@ std::string_view BeforeSubKey(std::string_view value, std::string_view key) {
   return Trim(value.substr(0, blank == kNowhere ? mark + 1 : blank));
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // The item of `list` that has the directive's key, behind the directive's separator if it brings one.
 // Empty when that key has no value.
 std::string ItemLike(std::string_view directive, std::string_view list) {

@@ -129,9 +129,7 @@ std::string CrLfToSpace(std::string_view text) {
   return result;
 }
 
-std::string DigitsOnly(std::string_view text) {
-  return Keep(text, [](char c) { return c >= '0' && c <= '9'; });
-}
+std::string DigitsOnly(std::string_view text) { return Keep(text, IsAsciiDigit); }
 
 std::string WesternDigits(std::string_view text) {
   // In UTF-8, U+0660 to U+0669 are D9 A0 to D9 A9, and U+06F0 to U+06F9 are DB B0 to DB B9.
@@ -152,9 +150,7 @@ std::string WesternDigits(std::string_view text) {
   return result;
 }
 
-std::string LettersOnly(std::string_view text) {
-  return Keep(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-}
+std::string LettersOnly(std::string_view text) { return Keep(text, IsAsciiLetter); }
 
 std::string RemovePunctuation(std::string_view text) {
   return Keep(text, [](char c) { return std::string_view(R"(-.,:;<>/|\()[]{}_#)").find(c) == kNowhere; });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/error.h"
+#include "platform/base/text.h"
 
 namespace korvel {
 namespace {
@@ -34,11 +35,7 @@ std::string Md5Hex(std::string_view bytes) { return DigestHex(bytes, EVP_md5(), 
 
 std::string AsciiMd5Hex(std::string_view text) {
   std::string ascii;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool continues_character = (byte & 0xC0) == 0x80;
-    if (!continues_character) ascii += byte < 0x80 ? c : '?';
-  }
+  for (const CodePoint c : CodePoints(text)) ascii += c.value < 0x80 ? static_cast<char>(c.value) : '?';
   return Md5Hex(ascii);
 }
 

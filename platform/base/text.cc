@@ -1,10 +1,15 @@
 #include "platform/base/text.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
+
+#include "platform/base/error.h"
 
 namespace korvel {
 namespace {
@@ -15,7 +20,7 @@ bool IsAscii(std::string_view text) {
   return std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
 }
 
-bool StartsChar(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+constexpr char32_t kReplacement = 0xFFFD;
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
@@ -29,12 +34,137 @@ std::string ToUtf8(const icu::UnicodeString& text) {
   return text.toUTF8String(result);
 }
 
+CodePoint CodePointAt(std::string_view text, size_t at) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  auto end = static_cast<int32_t>(at);
+  UChar32 code = 0;
+  if (at < text.size()) U8_NEXT(bytes, end, static_cast<int32_t>(text.size()), code);
+  return {code < 0 ? kReplacement : static_cast<char32_t>(code), text.substr(at, end - at)};
+}
+
+// The grapheme rules of the root locale, made once for each thread and copied for each text.
+const icu::BreakIterator& GraphemeRules() {
+  thread_local const std::unique_ptr<icu::BreakIterator> rules = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) throw Exception(std::string("No grapheme rules: ") + u_errorName(status));
+    return made;
+  }();
+  return *rules;
+}
+
+bool IsControl(char32_t code) { return u_charType(static_cast<UChar32>(code)) == U_CONTROL_CHAR; }
+
+template <typename Unwanted>
+std::string_view TrimCodePoints(std::string_view text, Unwanted unwanted) {
+  for (const CodePoint c : CodePoints(text)) {
+    if (!unwanted(c.value)) break;
+    text.remove_prefix(c.bytes.size());
+  }
+  size_t end = 0;
+  for (const CodePoint c : CodePoints(text)) {
+    if (!unwanted(c.value)) end = c.bytes.data() + c.bytes.size() - text.data();
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
+
+CodePoints::Iterator::Iterator(std::string_view text, size_t at)
+    : text_(text), current_(CodePointAt(text, at)) {}
+
+CodePoints::Iterator& CodePoints::Iterator::operator++() {
+  current_ = CodePointAt(text_, current_.bytes.data() + current_.bytes.size() - text_.data());
+  return *this;
+}
+
+CodePoints::Iterator CodePoints::Iterator::operator++(int) {
+  Iterator before = *this;
+  ++*this;
+  return before;
+}
+
+void AppendCodePoint(std::string& text, char32_t code) {
+  const bool valid = code <= 0x10FFFF && !U_IS_SURROGATE(code);
+  uint8_t bytes[U8_MAX_LENGTH];
+  int32_t length = 0;
+  U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(valid ? code : kReplacement));
+  text.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
+}
+
+// A break iterator over the UTF-8 text itself, whose positions are the text's byte offsets.
+class Graphemes::Boundaries {
+ public:
+  explicit Boundaries(std::string_view text) : rules_(GraphemeRules().clone()) {
+    UErrorCode status = U_ZERO_ERROR;
+    // The iterator keeps a copy of the UText, which reads the text where it is.
+    UText* reader = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    rules_->setText(reader, status);
+    utext_close(reader);
+    if (U_FAILURE(status)) throw Exception(std::string("Cannot read graphemes: ") + u_errorName(status));
+  }
+
+  size_t Following(size_t at) { return static_cast<size_t>(rules_->following(static_cast<int32_t>(at))); }
+
+ private:
+  std::unique_ptr<icu::BreakIterator> rules_;
+};
+
+Graphemes::Graphemes(std::string_view text) : text_(text) {
+  if (!IsAscii(text)) boundaries_ = std::make_unique<Boundaries>(text);
+}
+Graphemes::Graphemes(Graphemes&&) noexcept = default;
+Graphemes::~Graphemes() = default;
+
+size_t Graphemes::EndOf(size_t at) const {
+  if (at >= text_.size()) return text_.size();
+  // A carriage return and a line feed are one, as in any text.
+  if (!boundaries_) return text_.substr(at).starts_with("\r\n") ? at + 2 : at + 1;
+  return std::min(boundaries_->Following(at), text_.size());
+}
+
+Graphemes::Iterator::Iterator(const Graphemes& graphemes, size_t at)
+    : graphemes_(&graphemes), current_(graphemes.text_.substr(at, graphemes.EndOf(at) - at)) {}
+
+Graphemes::Iterator& Graphemes::Iterator::operator++() {
+  const size_t at = current_.data() + current_.size() - graphemes_->text_.data();
+  current_ = graphemes_->text_.substr(at, graphemes_->EndOf(at) - at);
+  return *this;
+}
+
+Graphemes::Iterator Graphemes::Iterator::operator++(int) {
+  Iterator before = *this;
+  ++*this;
+  return before;
+}
+
+std::optional<Direction> StrongDirection(char32_t code) {
+  switch (u_charDirection(static_cast<UChar32>(code))) {
+    case U_LEFT_TO_RIGHT:
+      return Direction::kLeftToRight;
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+      return Direction::kRightToLeft;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsFormatCharacter(char32_t code) { return u_charType(static_cast<UChar32>(code)) == U_FORMAT_CHAR; }
+
+bool IsBlank(char32_t code) { return u_isUWhiteSpace(static_cast<UChar32>(code)); }
+
+bool IsDash(char32_t code) { return u_charType(static_cast<UChar32>(code)) == U_DASH_PUNCTUATION; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
   return text;
+}
+
+std::string_view TrimUnicode(std::string_view text) {
+  return TrimCodePoints(text, [](char32_t code) { return IsBlank(code) || IsControl(code); });
 }
 
 std::string_view Before(std::string_view text, std::string_view mark) {
@@ -64,12 +194,14 @@ std::vector<std::string_view> Split(std::string_view text, char delimiter) {
   return parts;
 }
 
-size_t CharCount(std::string_view text) { return std::ranges::count_if(text, StartsChar); }
+size_t CharCount(std::string_view text) {
+  return IsAscii(text) ? text.size() : std::ranges::distance(CodePoints(text));
+}
 
 std::string_view FirstChars(std::string_view text, size_t count) {
   if (text.size() <= count) return text;
-  for (size_t at = 0; at < text.size(); ++at) {
-    if (StartsChar(text[at]) && count-- == 0) return text.substr(0, at);
+  for (const CodePoint c : CodePoints(text)) {
+    if (count-- == 0) return text.substr(0, c.bytes.data() - text.data());
   }
   return text;
 }

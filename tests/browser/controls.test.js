@@ -42,35 +42,44 @@ test('a tooltip appears on hover with its title, width and style', async (t) => 
 test('a side button opens what was typed', async (t) => {
   const page = await gallery.open(t, '?page=controls');
   await page.evaluate(() => (window.open = (...values) => (window.opened = values)));
-  await control(page, 'edSite').locator('input').fill("example.org/it's");
-  await control(page, 'zkBtnLink_edSite').click();
-  await idle(page);
-  assert.deepEqual(await page.evaluate(() => window.opened), ["http://example.org/it's", '_blank']);
+  // The marks of a right-to-left page and any blank at either end go.
+  for (const [typed, address] of [
+    ["example.org/it's", "http://example.org/it's"],
+    ['\u00a0\u061cexample\u00ad.org\u2064\u3000', 'http://example.org'],
+  ]) {
+    await control(page, 'edSite').locator('input').fill(typed);
+    await control(page, 'zkBtnLink_edSite').click();
+    await idle(page);
+    assert.deepEqual(await page.evaluate(() => window.opened), [address, '_blank']);
+  }
 });
 
 // A page for each: after two hand-overs, the driver's clicks no longer reach a page.
-test('a dial button hands over the number as people write it', async (t) => {
+test('a dial or mail button hands over what people write or paste', async (t) => {
   const cases = [
     ['+98 21 1234 5678', 'tel:+98-21-1234-5678'],
     ['(021) 1234-5678', 'tel:021-1234-5678'],
     ['۰۹۱۲.۳۴۵.۶۷۸۹', 'tel:0912-345-6789'],
     // As pasted from a right-to-left page: no-break and thin blanks, direction marks, embeddings and
-    // isolates, a non-joiner typed as Shift+Space, en and em dashes.
+    // isolates, a non-joiner typed as Shift+Space, en and em dashes, and any other format character.
     ['021\u00a01234\u00a05678', 'tel:021-1234-5678'],
     ['\u200e021-1234-5678\u200e', 'tel:021-1234-5678'],
     ['۰۹۱۲\u200c۳۴۵\u200c۶۷۸۹', 'tel:0912-345-6789'],
     ['\u202b\u200f۰۹۱۲\u2013۳۴۵\u2014۶۷۸۹\u202c', 'tel:0912-345-6789'],
     ['\u2067+98\u2009۲۱\u2069 \u20661234\u2069', 'tel:+98-21-1234'],
+    ['\u061c021\u00ad-\u20621234\u180e-5678\u2064', 'tel:021-1234-5678'],
+    ['\u3000info@exa\u00admple.org\u061c\u00a0', 'mailto:info@example.org'],
   ];
   for (const [typed, address] of cases) {
     const page = await gallery.open(t, '?page=controls');
     const browser = await page.context().newCDPSession(page);
     await browser.send('Page.enable');
-    const dialled = [];
-    browser.on('Page.frameRequestedNavigation', ({ url }) => dialled.push(url));
-    await control(page, 'edPhone').locator('input').fill(typed);
-    await control(page, 'zkBtnPhone_edPhone').click();
-    await eventually(() => assert.deepEqual(dialled, [address]));
+    const handedOver = [];
+    browser.on('Page.frameRequestedNavigation', ({ url }) => handedOver.push(url));
+    const edit = address.startsWith('tel:') ? 'edPhone' : 'edMail';
+    await control(page, edit).locator('input').fill(typed);
+    await control(page, `${edit === 'edPhone' ? 'zkBtnPhone_' : 'zkBtnEmail_'}${edit}`).click();
+    await eventually(() => assert.deepEqual(handedOver, [address]));
   }
 });
 
@@ -124,5 +133,66 @@ test('a shortened caption keeps its link, badge and icon from the first paint on
   for (const phone of [true, true, false, true, false]) {
     await resize(page, phone ? 390 : 1280, 780);
     await expectCaptions(phone);
+  }
+});
+
+// The middle of each part on the screen, found by its first place in the element's text.
+function middlesOf(locator, parts) {
+  return locator.evaluate((element, parts) => {
+    const nodes = [];
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (let node; (node = walker.nextNode()); ) nodes.push(node);
+    const pointAt = (offset) => {
+      for (const node of nodes) {
+        if (offset <= node.length) return [node, offset];
+        offset -= node.length;
+      }
+    };
+    return parts.map((part) => {
+      const at = element.textContent.indexOf(part);
+      const range = document.createRange();
+      range.setStart(...pointAt(at));
+      range.setEnd(...pointAt(at + part.length));
+      const box = range.getBoundingClientRect();
+      return box.x + box.width / 2;
+    });
+  }, parts);
+}
+
+// Each caption as it is cut, on a phone or a desktop or both, and parts of it from left to right in a
+// right-to-left page and in a left-to-right one: the dots go on the way of the text that they replace, and the
+// runs keep their order.
+const CUT_CAPTIONS = [
+  ['labDots4', 'phone', 'مدیریت Users...', ['...', 'Users', 'مدیریت'], ['مدیریت', 'Users', '...']],
+  ['labDots4', 'desktop', 'مدیریت Us...', ['Us', '...', 'مدیریت'], ['مدیریت', 'Us', '...']],
+  ['labDots5', 'both', 'Users مدی...', ['...', 'مدی', 'Users'], ['Users', '...', 'مدی']],
+  ['labDots6', 'both', 'تبریک 🎉...', ['...', '🎉', 'تبریک'], ['...', '🎉', 'تبریک']],
+  ['labDots7', 'both', 'Admini...', ['Admini', '...'], ['Admini', '...']],
+  ['labDots8', 'both', 'x < y...', ['x', '<', 'y', '...'], ['x', '<', 'y', '...']],
+  [
+    'labDots9',
+    'both',
+    'Cafe\u0301 👨‍👩‍👧 مد...',
+    ['...', 'مد', '👨‍👩‍👧', 'Cafe\u0301'],
+    ['Cafe\u0301', '👨‍👩‍👧', '...', 'مد'],
+  ],
+];
+
+test('a cut caption reads in its own order, whole letters and all, in either direction', async (t) => {
+  for (const direction of ['rtl', 'ltr']) {
+    for (const [size, device] of [
+      ['phone', { ...PHONE, viewport: { width: 390, height: 844 } }],
+      ['desktop', {}],
+    ]) {
+      const address = `?page=controls${direction === 'ltr' ? '&dir=ltr' : ''}`;
+      const page = await gallery.open(t, address, { device });
+      for (const [name, on, shown, rightToLeft, leftToRight] of CUT_CAPTIONS) {
+        if (on !== 'both' && on !== size) continue;
+        const label = control(page, name);
+        await expectText(label, shown);
+        const middles = await middlesOf(label, direction === 'rtl' ? rightToLeft : leftToRight);
+        assert.deepEqual(middles, middles.toSorted((a, b) => a - b), `${name} in ${direction} on a ${size}`);
+      }
+    }
   }
 });

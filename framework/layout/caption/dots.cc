@@ -19,11 +19,11 @@ std::optional<size_t> CaptionLength(std::string_view value, Device device) {
 }
 
 // Children run in their parent's direction unless they are right-to-left themselves.
-bool RunsRightToLeft(const TUniControl& control) {
+Direction DirectionOf(const TUniControl& control) {
   for (const TUniControl* at = &control; at; at = at->parent()) {
-    if (at->rtl()) return true;
+    if (at->rtl()) return Direction::kRightToLeft;
   }
-  return false;
+  return Direction::kLeftToRight;
 }
 
 void ForgetCut(TUniLabel& label) {
@@ -54,7 +54,7 @@ void ShortenCaption(TUniLabel& label, Device device) {
     ForgetCut(label);
     return label.set_caption(whole);
   }
-  const std::string cut = CutShownText(whole, *length, kDots, RunsRightToLeft(label));
+  const std::string cut = CutShownText(whole, *length, kDots, DirectionOf(label));
   KeepCaption(label, Kept::kWhole, whole);
   KeepCaption(label, Kept::kCut, cut);
   label.set_caption(cut);

@@ -4,19 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "framework/layout/caption/markup.h"
+#include "platform/base/text.h"
+
 namespace korvel {
 
-// How the renderer's badge begins. The badge is markup too: it says something of the caption, not in it.
-inline constexpr std::string_view kBadgeOpening = R"(<span class="align-label-left-center badge bg-)";
-
-// The caption without its tags and its badge. Entities stay as they are written.
+// The caption without its tags, comments and badge. Entities stay as they are written.
 std::string ShownText(std::string_view html);
-// In characters, of which an entity such as "&amp;" is one.
+// In letters as a reader sees them (`LettersOf`): a whole emoji, a letter with its accents, an entity, and
+// no direction mark.
 size_t ShownLength(std::string_view html);
-// The caption with its text cut after `length` characters, and `tail` in place of the rest. Every tag and
-// the badge stay, so that a link or a span around the text still closes. Where the last character kept
-// runs the other way than the caption, `rtl` telling the caption's way, the tail would stand at the
-// wrong end of the text: the last run of text and the tail are then isolated in the text's own direction.
-std::string CutShownText(std::string_view html, size_t length, std::string_view tail, bool rtl = false);
+// The caption with its text cut after `length` letters, and `tail` in place of the rest. Every tag and the
+// badge stay, so that a link or a span around the text still closes. The tail stands in for the text that
+// it replaces: where the cut falls inside a run of letters that goes against the caption's `direction`, or
+// at the end of such a run that ends the text, the tail would stand at the wrong end of the run by itself,
+// and the run and the tail are isolated in the run's own direction.
+std::string CutShownText(std::string_view html, size_t length, std::string_view tail, Direction direction);
 
 }  // namespace korvel

@@ -70,7 +70,8 @@ class Sheet {
 
 std::string_view When(bool condition, std::string_view text) { return condition ? text : ""; }
 
-void FillDirection(Sheet& sheet, bool rtl) {
+void FillDirection(Sheet& sheet, Direction direction) {
+  const bool rtl = direction == Direction::kRightToLeft;
   sheet.Fill("TREEMENU-RTL", When(rtl,
                                   ".x-treelist-nav .x-treelist-item-expander {    right: 210px;}"
                                   ".x-treelist-nav {  text-align: right;}"));
@@ -153,9 +154,9 @@ void FillLoadMask(Sheet& sheet, const ThemeValues& theme) {
 
 }  // namespace
 
-std::string FillPlaceholders(std::string text, const ThemeValues& theme, bool rtl) {
+std::string FillPlaceholders(std::string text, const ThemeValues& theme, Direction direction) {
   Sheet sheet(std::move(text));
-  FillDirection(sheet, rtl);
+  FillDirection(sheet, direction);
   FillText(sheet, theme);
   FillGrids(sheet, theme);
   FillCorners(sheet, theme);

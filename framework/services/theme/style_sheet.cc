@@ -27,7 +27,7 @@ struct Templates {
 struct BuiltSheet {
   Templates templates;
   ThemeValues theme;
-  bool rtl;
+  Direction direction;
   std::shared_ptr<const std::string> css;
   std::shared_ptr<const std::vector<std::string>> meta;
 };
@@ -54,12 +54,12 @@ std::vector<std::string> FontLinks(std::string_view font) {
 
 // Every session start asks for a sheet, and nearly always for one that an earlier session has built.
 const BuiltSheet& FindOrBuild(std::deque<BuiltSheet>& kept, const Templates& templates,
-                              const ThemeValues& theme, bool rtl) {
+                              const ThemeValues& theme, Direction direction) {
   for (const BuiltSheet& sheet : kept) {
-    if (sheet.templates == templates && sheet.rtl == rtl && sheet.theme == theme) return sheet;
+    if (sheet.templates == templates && sheet.direction == direction && sheet.theme == theme) return sheet;
   }
-  kept.push_front({templates, theme, rtl,
-                   std::make_shared<std::string>(FillPlaceholders(JoinedText(templates), theme, rtl)),
+  kept.push_front({templates, theme, direction,
+                   std::make_shared<std::string>(FillPlaceholders(JoinedText(templates), theme, direction)),
                    std::make_shared<std::vector<std::string>>(FontLinks(theme.CONFIG_LAYOUT_APP_FONT))});
   if (kept.size() > kKeptSheets) kept.pop_back();
   return kept.front();
@@ -67,13 +67,13 @@ const BuiltSheet& FindOrBuild(std::deque<BuiltSheet>& kept, const Templates& tem
 
 }  // namespace
 
-void PublishStyleSheet(const ThemeValues& theme, bool rtl) {
+void PublishStyleSheet(const ThemeValues& theme, Direction direction) {
   static std::mutex mutex;
   static std::deque<BuiltSheet> kept;
 
   const Templates templates = LoadTemplates();
   const std::lock_guard lock(mutex);
-  const BuiltSheet& sheet = FindOrBuild(kept, templates, theme, rtl);
+  const BuiltSheet& sheet = FindOrBuild(kept, templates, theme, direction);
   TUniGUIServerModule& server = TUniGUIServerModule::Instance();
   server.CustomCSS.Set(sheet.css);
   server.CustomMeta.Set(sheet.meta);

@@ -92,13 +92,21 @@ class TControlsPage : public TiledForm {
                                       {"", "[[ico:fas-reply 2x rtl:fa-flip-horizontal]]"}});
   }
 
-  // Cut to fit the device, inside the link, before the badge and beside the icon.
+  // Cut to fit the device, inside the link, before the badge and beside the icon; then cut in either
+  // direction, by what a reader sees as a letter, with markup that only a browser's reading tells from text.
   void AddShortenedLabels() {
     AddSamples<TUniLabel>(
         "labDots",
         {{"Administration", "[[label-link:https://example.org/|caption-dots:mobile-v-5 desktop-8]]"},
          {"Admin", "[[badge:3 color:danger|caption-dots:mobile-v-2]]"},
-         {"Win 2x points", "[[ico:fas-star|append|caption-dots:mobile-v-5]]"}});
+         {"Win 2x points", "[[ico:fas-star|append|caption-dots:mobile-v-5]]"},
+         {"مدیریت Users کاربران", "[[caption-dots:mobile-v-12 desktop-9]]"},
+         {"Users مدیریت کاربران", "[[caption-dots:mobile-v-9 desktop-9]]"},
+         {"تبریک 🎉 پرداخت شد", "[[caption-dots:mobile-v-7 desktop-7]]"},
+         {R"(<span title="a > b">Administration</span>)", "[[caption-dots:mobile-v-6 desktop-6]]"},
+         {"x < y and y > z", "[[caption-dots:mobile-v-5 desktop-5]]"},
+         {"Cafe\u0301 \U0001F468\u200D\U0001F469\u200D\U0001F467 &#1605;&#1583;&#1740;&#1585;",
+          "[[caption-dots:mobile-v-9 desktop-9]]"}});
   }
 
   void AddBorders() {

@@ -22,6 +22,76 @@ TEST(Text, CountsAndCutsInCharacters) {
   EXPECT_EQ(LowerCase("ÉTÉ Ж"), "été ж");
 }
 
+TEST(Text, ReadsCodePointsAndMendsBadBytes) {
+  std::vector<std::pair<char32_t, std::string_view>> read;
+  for (const CodePoint c : CodePoints("a\u0645\xFF\xE2\x82\U0001F600")) read.emplace_back(c.value, c.bytes);
+  EXPECT_EQ(
+      read,
+      (std::vector<std::pair<char32_t, std::string_view>>{
+          {'a', "a"}, {0x645, "\u0645"}, {0xFFFD, "\xFF"}, {0xFFFD, "\xE2\x82"}, {0x1F600, "\U0001F600"}}));
+  EXPECT_EQ(CharCount("a\xFF\x80"), 3u);
+  std::string written;
+  for (const char32_t code : {U'a', U'\u0645', U'\U0001F600', char32_t{0xD800}, char32_t{0x110000}})
+    AppendCodePoint(written, code);
+  EXPECT_EQ(written, "a\u0645\U0001F600\uFFFD\uFFFD");
+}
+
+// As a reader sees them: joined emoji, skin tones, flags and combining accents are one each, and so are a
+// carriage return and its line feed.
+TEST(Text, ReadsGraphemes) {
+  const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+      {"", {}},
+      {"ab\r\nc", {"a", "b", "\r\n", "c"}},
+      {"Cafe\u0301!", {"C", "a", "f", "e\u0301", "!"}},
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD",
+       {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44D\U0001F3FD"}},
+      {"\U0001F1EE\U0001F1F7\U0001F1EB\U0001F1F7", {"\U0001F1EE\U0001F1F7", "\U0001F1EB\U0001F1F7"}},
+      {"\u0645\u064E\u0646 x", {"\u0645\u064E", "\u0646", " ", "x"}},
+      {"a\xFF"
+       "b",
+       {"a", "\xFF", "b"}},
+  };
+  for (const auto& [text, graphemes] : cases) {
+    const Graphemes read(text);
+    EXPECT_EQ(std::vector<std::string_view>(read.begin(), read.end()), graphemes) << text;
+  }
+}
+
+// From Unicode's properties: the direction by the bidirectional class, the marks by the general category.
+TEST(Text, KnowsCharactersByTheirProperties) {
+  const struct {
+    char32_t code;
+    std::optional<Direction> direction;
+    bool format, blank;
+  } cases[] = {
+      {U'a', Direction::kLeftToRight, false, false},
+      {U'\u00E9', Direction::kLeftToRight, false, false},
+      {U'\u0645', Direction::kRightToLeft, false, false},
+      {U'\u05D0', Direction::kRightToLeft, false, false},
+      {U'\u06F1', std::nullopt, false, false},
+      {U'\u0661', std::nullopt, false, false},
+      {U'\U0001F389', std::nullopt, false, false},
+      {U'\u0301', std::nullopt, false, false},
+      {U'\u200F', Direction::kRightToLeft, true, false},
+      {U'\u061C', Direction::kRightToLeft, true, false},
+      {U'\u00AD', std::nullopt, true, false},
+      {U'\u2063', std::nullopt, true, false},
+      {U'\u180E', std::nullopt, true, false},
+      {U'\uFEFF', std::nullopt, true, false},
+      {U'\u00A0', std::nullopt, false, true},
+      {U'\u3000', std::nullopt, false, true},
+      {U'\t', std::nullopt, false, true},
+      {U'\u200B', std::nullopt, true, false},
+  };
+  for (const auto& [code, direction, format, blank] : cases) {
+    EXPECT_EQ(StrongDirection(code), direction) << std::hex << static_cast<uint32_t>(code);
+    EXPECT_EQ(IsFormatCharacter(code), format) << std::hex << static_cast<uint32_t>(code);
+    EXPECT_EQ(IsBlank(code), blank) << std::hex << static_cast<uint32_t>(code);
+  }
+  EXPECT_EQ(TrimUnicode("\u3000\u00A0 a\u00A0b\t\u2007\x01"), "a\u00A0b");
+  EXPECT_EQ(TrimUnicode("\u00A0"), "");
+}
+
 TEST(Text, DecodesFilesAndMendsBadBytes) {
   EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBFx"), "x");
   EXPECT_EQ(DecodeTextFile(std::string_view("\xFF\xFEx\0\x31\x06", 6)), "xر");

@@ -89,8 +89,8 @@ TEST_F(CutCaptions, KeepTheirMarkupOnAFormThatLaysItselfOut) {
   EXPECT_THAT(label.caption(), HasSubstr(">Administration</a><span class=\"align-label-left-center badge"));
 }
 
-// Where the text runs the other way than the page, its last run is isolated, or the dots would stand before
-// it; digits and signs alone decide nothing.
+// Where the text ends in a run that goes the other way than the page, that run is isolated, or the dots
+// would stand before it; digits and signs alone decide nothing.
 TEST_F(CutCaptions, PutTheirDotsAtTheEndOfTheText) {
   const struct {
     bool rtl;
@@ -99,7 +99,7 @@ TEST_F(CutCaptions, PutTheirDotsAtTheEndOfTheText) {
       {true, "Administration", R"(<bdi dir="ltr">Adminis...</bdi>)"},
       {true, "مدیریت کاربران", "مدیریت ..."},
       {true, "۱۲۳۴۵۶۷۸۹", "۱۲۳۴۵۶۷..."},
-      {true, "کاربر Ali Reza", R"(<bdi dir="ltr">کاربر A...</bdi>)"},
+      {true, "کاربر Ali Reza", R"(کاربر <bdi dir="ltr">A...</bdi>)"},
       {false, "Administration", "Adminis..."},
       {false, "مدیریت کاربران", R"(<bdi dir="rtl">مدیریت ...</bdi>)"},
   };

@@ -47,13 +47,26 @@ TEST_F(Geometry, AShortenedCaptionCannotAddDirectives) {
   EXPECT_EQ(label.caption(), "Please hide:mobile");
 }
 
+// Its markup is read as a browser reads it, whatever the text and the attributes hold.
 TEST_F(Geometry, HidingAButtonsTextSparesItsIconAndBadge) {
-  const std::string_view caption = R"(<span class="a">save<span>3</span></span>  <i class="fa-save"></i>)";
-  auto& button = Add<TUniBitBtn>({.hint = "[[caption-hide:mobile-v|caption:save]]", .caption = caption});
-  HoldUpright();
-  EXPECT_EQ(button.caption(), R"(<span class="a"><span>3</span></span>  <i class="fa-save"></i>)");
-  HoldSideways();
-  EXPECT_EQ(button.caption(), caption);
+  const struct {
+    std::string_view caption, hidden, shown;
+  } cases[] = {
+      {R"(<span class="a">save<span>3</span></span>  <i class="fa-save"></i>)",
+       R"(<span class="a"><span>3</span></span>  <i class="fa-save"></i>)",
+       R"(<span class="a">save<span>3</span></span>  <i class="fa-save"></i>)"},
+      {R"(<i title="a > b"></i><span title='<span>'>x < y</span>)",
+       R"(<i title="a > b"></i><span title='<span>'></span>)",
+       R"(<i title="a > b"></i><span title='<span>'>save</span>)"},
+  };
+  for (const auto& [caption, hidden, shown] : cases) {
+    auto& button = Add<TUniBitBtn>({.hint = "[[caption-hide:mobile-v|caption:save]]", .caption = caption});
+    HoldUpright();
+    EXPECT_EQ(button.caption(), hidden);
+    HoldSideways();
+    EXPECT_EQ(button.caption(), shown);
+    button.Free();
+  }
 }
 
 TEST_F(Geometry, ItemsApplyInTheirOrderToTheLimitedSize) {

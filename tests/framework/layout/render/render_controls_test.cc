@@ -14,7 +14,19 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-using RenderControls = FormTest;
+class RenderControls : public FormTest {
+ protected:
+  // What the side button that `hint` makes beside an edit does, once `typed` is in the edit.
+  std::vector<std::string> PressSideButton(std::string_view hint, std::string_view prefix,
+                                           std::string_view typed) {
+    auto& edit = Add<TUniEdit>({.hint = hint});
+    edit.set_text(typed);
+    Render();
+    session.ForgetReplies();
+    session.Click(*form.FindComponent(std::string(prefix) + edit.name()));
+    return session.Scripts();
+  }
+};
 
 TEST_F(RenderControls, TooltipsCarryTheirSubKeys) {
   const std::pair<std::string_view, std::string_view> cases[] = {
@@ -116,12 +128,33 @@ TEST_F(RenderControls, SideButtonsOpenWhatWasTypedAndNothingElse) {
       {"[[link:]]", "\u202Aexample.org\u202C", "zkBtnLink_", "window.open('http://example.org', '_blank');"},
   };
   for (const auto& [hint, typed, prefix, script] : cases) {
-    auto& edit = Add<TUniEdit>({.hint = hint});
-    edit.set_text(typed);
-    Render();
-    session.ForgetReplies();
-    session.Click(*form.FindComponent(std::string(prefix) + edit.name()));
-    EXPECT_THAT(session.Scripts(), ElementsAre(script));
+    EXPECT_THAT(PressSideButton(hint, prefix, typed), ElementsAre(script));
+  }
+}
+
+// Whatever a number or an address copied from a page carries unseen goes: every format character wherever it
+// stands, and any blank at either end.
+TEST_F(RenderControls, SideButtonsDropWhatCannotBeSeen) {
+  const std::string_view marks[] = {"\u200E", "\u200F", "\u061C", "\u00AD", "\u2061", "\u2062", "\u2063",
+                                    "\u2064", "\u180E", "\u200B", "\u2060", "\uFEFF", "\u2067", "\u202E"};
+  const std::string_view blanks[] = {"\u00A0", "\u3000", "\u2002", "\u205F", "\u1680", "\u2028"};
+  const struct {
+    std::string_view hint, prefix, typed, script;
+  } buttons[] = {
+      {"[[dial:]]", "zkBtnPhone_", "{0}021{0}-12{0}34{0}", R"(window.location.href="tel:021-1234")"},
+      {"[[link:]]", "zkBtnLink_", "{0}exa{0}mple.org/{0}", "window.open('http://example.org/', '_blank');"},
+      {"[[mail:]]", "zkBtnEmail_", "{0}info@exa{0}mple.org{0}",
+       R"(window.location.href="mailto:info@example.org")"},
+  };
+  for (const auto& button : buttons) {
+    for (const std::string_view mark : marks) {
+      const std::string typed = fmt::format(fmt::runtime(button.typed), mark);
+      EXPECT_THAT(PressSideButton(button.hint, button.prefix, typed), ElementsAre(button.script)) << typed;
+    }
+    for (const std::string_view blank : blanks) {
+      const std::string typed = fmt::format("{0}{1}{0}", blank, RemoveAll(button.typed, "{0}"));
+      EXPECT_THAT(PressSideButton(button.hint, button.prefix, typed), ElementsAre(button.script)) << typed;
+    }
   }
 }
 
