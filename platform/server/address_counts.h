@@ -38,9 +38,9 @@ class AddressCounts {
 
  public:
   // The addresses that may give up room for a newcomer, one at a time: those that hold more than the
-  // newcomer's, the most first, and then the newcomer's own. So an address never pushes out another's while
-  // it holds as many, and the one that holds the most is the first to lose. Each turn is looked up when it
-  // comes, so whoever is asked may change the counts.
+  // newcomer's, the most first and equal counts by their next to go, and then the newcomer's own. So an
+  // address never pushes out another's while it holds as many, and the one that holds the most is the first
+  // to lose. Each turn is looked up when it comes, so whoever is asked may change the counts.
   class Turns {
    public:
     std::optional<std::string> Next();

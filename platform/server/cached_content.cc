@@ -34,7 +34,7 @@ CachedContent::CachedContent(std::string bytes, std::string_view content_type, s
 
 HttpResponse CachedContent::Answer(const HttpRequest& request, std::string_view version_asked) const {
   const bool has_packed = !packed_.view().empty();
-  const bool send_packed = has_packed && request.range.empty() && request.AcceptsGzip();
+  const bool send_packed = has_packed && request.range.empty() && request.AcceptedCoding() == Coding::kGzip;
   const std::string tag = fmt::format("\"{}{}\"", version_, send_packed ? "-gzip" : "");
 
   HttpResponse response;

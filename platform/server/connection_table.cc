@@ -67,6 +67,7 @@ bool ConnectionTable::CloseLongestGivingWay(const std::string& address) {
 // Last in its list, since it has just come to that state.
 void ConnectionTable::Join(Seat& seat) {
   AddressSeats& own = seats_[seat.address_];
+  seat.own_ = &own;
   std::list<Seat*>& list = own.Of(seat.state_);
   seat.place_ = list.insert(list.end(), &seat);
   seat.seated_ = true;
@@ -74,11 +75,14 @@ void ConnectionTable::Join(Seat& seat) {
   Count(seat.address_, own);
 }
 
+// What the address would give up first changes only when the first of those that give way does, which keeps
+// the order of addresses out of most requests.
 void ConnectionTable::Move(Seat& seat, State state) {
-  AddressSeats& own = seats_.find(seat.address_)->second;
+  AddressSeats& own = *seat.own_;
+  const Seat* first = own.giving_way.empty() ? nullptr : own.giving_way.front();
   std::list<Seat*>& to = own.Of(state);
   to.splice(to.end(), own.Of(std::exchange(seat.state_, state)), seat.place_);
-  Count(seat.address_, own);
+  if (own.giving_way.empty() || own.giving_way.front() != first) Count(seat.address_, own);
 }
 
 void ConnectionTable::Leave(Seat& seat) {

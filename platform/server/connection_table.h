@@ -26,6 +26,10 @@ class ConnectionTable {
 
   enum class State { kGivingWay, kAnswering };
 
+ private:
+  struct AddressSeats;
+
+ public:
   // A connection's place, held until it goes, which must be before its socket is closed. While the
   // connection waits for a request or still reads one, it gives way to a newcomer; while the server answers
   // a request that it has read whole, it does not.
@@ -53,6 +57,7 @@ class ConnectionTable {
     bool seated_ = false;
     Clock::time_point giving_way_since_ = Clock::now();
     std::list<Seat*>::iterator place_ = {};
+    AddressSeats* own_ = nullptr;
   };
 
   explicit ConnectionTable(const Bounds& bounds) : bounds_(bounds) {}

@@ -42,7 +42,7 @@ void HostedSession::Deliver(EventMessage message, Asker asker) {
   if (message.seq == answered_seq_) {
     const StoredReply answer = answer_;
     lock.unlock();
-    return asker.respond(answer.Response(asker.accepts_gzip));
+    return asker.respond(answer.Response(asker.accepted));
   }
   const bool in_turn = message.seq == answered_seq_ + pending_.size() + 1 && pending_.size() < kMostPending;
   if (ending_ || !in_turn) {
@@ -153,7 +153,7 @@ void HostedSession::Answer(Reply reply) {
   answered_seq_ = answered.seq;
   answer_ = answer;
   lock.unlock();
-  for (const Asker& asker : answered.askers) asker.respond(answer.Response(asker.accepts_gzip));
+  for (const Asker& asker : answered.askers) asker.respond(answer.Response(asker.accepted));
 }
 
 void HostedSession::Destroy() {

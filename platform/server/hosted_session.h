@@ -29,7 +29,7 @@ struct SessionWorkers {
 // One request that waits for a reply.
 struct Asker {
   Responder respond;
-  bool accepts_gzip = false;
+  Coding accepted = Coding::kIdentity;
 };
 
 class HostedSession final : public std::enable_shared_from_this<HostedSession>, private SessionChannel {

@@ -35,12 +35,12 @@ std::string DecodeText(std::string_view text) { return ValidUtf8(PercentDecode(R
 
 }  // namespace
 
-bool HttpRequest::AcceptsGzip() const {
+Coding HttpRequest::AcceptedCoding() const {
   const size_t at = accept_encoding.find("gzip");
-  if (at == std::string::npos) return false;
+  if (at == std::string::npos) return Coding::kIdentity;
   const std::string_view weight =
       Trim(After(Before(std::string_view(accept_encoding).substr(at), ","), "q="));
-  return weight.empty() || weight.find_first_not_of("0.") != weight.npos;
+  return weight.empty() || weight.find_first_not_of("0.") != weight.npos ? Coding::kGzip : Coding::kIdentity;
 }
 
 void HttpResponse::AddHeader(std::string_view name, std::string_view value) {

@@ -11,6 +11,9 @@
 
 namespace korvel {
 
+// How a response body may travel.
+enum class Coding { kIdentity, kGzip };
+
 struct HttpRequest {
   std::string method = {};
   // As it came: the path and the query, percent-encoded.
@@ -33,7 +36,7 @@ struct HttpRequest {
 
   std::string_view path() const { return Before(target, "?"); }
   std::string_view query() const { return After(target, "?"); }
-  bool AcceptsGzip() const;
+  Coding AcceptedCoding() const;
 };
 
 // Bytes that many responses may send at once without copying them.

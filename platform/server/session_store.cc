@@ -69,7 +69,7 @@ void SessionStore::Deliver(EventMessage message, Asker asker) {
   if (message.IsPageEvent("close")) {
     Remove(entry, Ending::kBrowserClosed);
     lock.unlock();
-    return asker.respond(StoredReply({"{}", {}}).Response(false));
+    return asker.respond(StoredReply({"{}", {}}).Response(Coding::kIdentity));
   }
   const bool boots = entry->stage == Stage::kUnbooted && message.IsPageEvent("boot");
   if (boots || entry->stage == Stage::kBooted) queues_.Heard(entry, Stage::kBooted);

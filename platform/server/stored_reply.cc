@@ -14,10 +14,10 @@ StoredReply::StoredReply(Reply reply)
   json_ = packed_ ? Gzip(reply.json, GzipEffort::kFastest) : std::move(reply.json);
 }
 
-HttpResponse StoredReply::Response(bool accepts_gzip) const {
-  const bool unpack = packed_ && !accepts_gzip;
+HttpResponse StoredReply::Response(Coding accepted) const {
+  const bool unpack = packed_ && accepted != Coding::kGzip;
   HttpResponse response = UncachedResponse(200, "application/json", unpack ? Gunzip(json_.view()) : json_);
-  if (packed_ && accepts_gzip) response.AddHeader("Content-Encoding", "gzip");
+  if (packed_ && !unpack) response.AddHeader("Content-Encoding", "gzip");
   for (const std::string& cookie : cookies_) response.AddHeader("Set-Cookie", cookie);
   return response;
 }

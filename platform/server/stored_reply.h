@@ -14,7 +14,7 @@ class StoredReply {
   StoredReply() = default;
   explicit StoredReply(Reply reply);
 
-  HttpResponse Response(bool accepts_gzip) const;
+  HttpResponse Response(Coding accepted) const;
 
  private:
   SharedBytes json_;

@@ -69,7 +69,7 @@ void WebServer::DeliverEvent(HttpRequest request, Responder respond) {
   std::optional<EventMessage> message = ParseEventMessage(request.body);
   if (!message) return respond(ErrorResponse(400));
   message->event.cookies = std::move(request.cookie);
-  sessions_.Deliver(std::move(*message), {std::move(respond), request.AcceptsGzip()});
+  sessions_.Deliver(std::move(*message), {std::move(respond), request.AcceptedCoding()});
 }
 
 void WebServer::AnswerAside(HttpRequest request, Responder respond) {
