@@ -111,10 +111,12 @@ class Row {
     columns_ = filled_ = 0;
   }
 
-  // A block with a width of its own moves to the edge, and the one before it takes up the difference.
+  // The block ends at its parent's right edge, not past it: measured from its own left, since the row's sum
+  // leaves out the gap before the row's first block. A block with a width of its own moves to the edge, and
+  // the one before it takes up the difference.
   void ReachRightEdge(const Entrant& entrant) const {
     const auto& [block, previous, next, gaps, named] = entrant;
-    block.set_width(block.width() + std::max(ToPixels(entrant.room() - filled_), 0));
+    block.set_width(std::max(entrant.room() - block.left(), 0));
     const int own_width = named.ForThisDevice();
     if (own_width <= 0) return;
     const int surplus = block.width() - own_width;
