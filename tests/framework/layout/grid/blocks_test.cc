@@ -36,7 +36,8 @@ TEST_F(Blocks, FlowIntoRowsByNumber) {
 }
 
 // In a parent 1041 wide with gaps of 15, a row's last block without a right gap ends at the parent's edge and
-// no further, whatever ended the row, and the blocks before it keep their places.
+// no further, whatever ended the row, and the blocks before it keep their places; only one in the same row
+// gives up room to a block with a width of its own.
 TEST_F(Blocks, WithoutARightGapTheLastOneEndsAtTheEdge) {
   const struct {
     std::string_view name;
@@ -53,6 +54,9 @@ TEST_F(Blocks, WithoutARightGapTheLastOneEndsAtTheEdge) {
        {"[[cols:4]]", "[[cols:4|noborder-right]]", "[[cols:6]]"},
        {{15, 15, 327, 50}, {357, 15, 684, 50}, {15, 80, 498, 50}}},
       {"a whole row", {"[[cols:12|noborder-right]]"}, {{15, 15, 1026, 50}}},
+      {"a width of its own alone in its row",
+       {"[[cols:12]]", "[[cols:12|noborder-right|width:300]]"},
+       {{15, 15, 1011, 50}, {741, 80, 300, 50}}},
       {"a row without either outer gap",
        {"[[cols:6|noborder-left]]", "[[cols:6|noborder-right]]"},
        {{0, 15, 513, 50}, {528, 15, 513, 50}}},
