@@ -3,7 +3,10 @@
 import { viewSize } from './dom.js';
 
 const SCROLLING = ['auto', 'scroll'];
-const scrolls = (style) => SCROLLING.includes(style.overflowX) || SCROLLING.includes(style.overflowY);
+
+// Whether the user can scroll a box of that style along an axis: `overflowX` or `overflowY`.
+export const scrollsAlong = (style, overflow) => SCROLLING.includes(style[overflow]);
+const scrolls = (style) => scrollsAlong(style, 'overflowX') || scrollsAlong(style, 'overflowY');
 
 // The corner from which the element's children are placed, on the screen now and in the server's layout:
 // each scrolled ancestor has moved it by its own scroll. `fromRight` counts x from the window's right edge.
@@ -45,8 +48,8 @@ export function visibleArea(element) {
   return area;
 }
 
-// A start, such as a left, that keeps `length` within `from` to `to` as far as it fits, with a margin
-// before the far edge; a box too large for the area keeps its start at `from`.
+// A start, such as a left, that keeps `length` within `from` to `to` as far as it fits, and `margin` away from
+// the far edge; a box too large for the area keeps its start at `from`.
 export function heldWithin(start, length, from, to, margin) {
-  return Math.max(from, start + length > to ? to - length - margin : start);
+  return Math.max(from, Math.min(start, to - length - margin));
 }

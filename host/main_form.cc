@@ -100,6 +100,7 @@ void TMainForm::UniFormScreenResize(int AWidth, int AHeight) {
     dm_zk()->zk_ShowError("ScreenResize \r\n\r\n" + EscapeHtml(error.what()));
   }
   zk_PrepareForm(*this, {.MainMenuExists = true, .AdjustColors = true});
+  dm_zk()->zk_ShowTourAgain();
 }
 
 void TMainForm::LayOutForScreen(int width, int height) {

@@ -1,4 +1,5 @@
 // What all drawn components share: parent, box, state, font, classes and clicks.
+import { bringIntoView, putBackScrolls } from '../bring_into_view.js';
 import { create, px, tabStops, viewSize, words } from '../dom.js';
 import { replaceMarkup } from '../markup.js';
 import { childOrigin, heldWithin, visibleArea } from '../view_area.js';
@@ -9,7 +10,8 @@ import { Component, components, touches } from './component.js';
 const FONT_STYLES = { bold: 1, italic: 2, underline: 4, 'line-through': 8 };
 // The style sheet makes --x the left or the right, by the parent's direction.
 const BOX_STYLES = ['--x', 'top', 'width', 'height'];
-// Between a glided control and the far edge of what can be seen.
+// Between a glided control and the edges of the boxes that scroll it into view, and the far edge of what
+// can be seen.
 const VIEW_MARGIN = 10;
 
 const controlOf = new WeakMap();
@@ -54,7 +56,7 @@ export class Control extends Component {
     if (touches(change, 'widget', 'parent')) this.attach();
     if ('name' in change) element.dataset.name = props.name;
     if ('box' in change) this.place(props.box);
-    if ('hidden' in change) element.hidden = props.hidden;
+    if ('hidden' in change) this.#drawHidden();
     if ('disabled' in change) this.drawDisabled();
     if ('skipTab' in change) this.face.tabIndex = props.skipTab ? -1 : 0;
     if ('clickable' in change) element.classList.toggle('x-clickable', props.clickable);
@@ -76,6 +78,7 @@ export class Control extends Component {
     // First, so that the blur of a focused edit raises no client event.
     super.destroy();
     if (this.element.matches(':hover')) hideTooltip();
+    putBackScrolls(this.element);
     this.element.remove();
   }
 
@@ -102,7 +105,8 @@ export class Control extends Component {
 
   // To a point of the window as the server lays the page out, whose x counts from the same side as the
   // control's left. Where the page is scrolled now, the content scrolls as little as it must to show the
-  // control there, and what no scroll can show is held within what can be seen.
+  // controls that this one is shown beside and then this one there, and what no scroll can show is held
+  // within what can be seen.
   glide({ x, y, opacity }, duration) {
     const { element } = this;
     const fromRight = Boolean(this.parent?.isRtl);
@@ -117,7 +121,8 @@ export class Control extends Component {
     const { laidOut } = childOrigin(element.parentElement, fromRight);
     const [left, top] = this.#box;
     this.moveTo(x === undefined ? left : x - laidOut.x, y === undefined ? top : y - laidOut.y);
-    element.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
+    const beside = (this.props.shownBeside ?? []).map((id) => components.get(id)?.element);
+    bringIntoView(element, [...beside.filter(Boolean), element], VIEW_MARGIN);
     this.#holdInView(fromRight);
     if (opacity !== undefined) element.style.opacity = opacity;
     element.animate([from, look()], { duration, easing: 'ease-in-out' });
@@ -138,6 +143,12 @@ export class Control extends Component {
     );
   }
 
+  // Boxes scrolled to show what glided inside it go back.
+  #drawHidden() {
+    this.element.hidden = this.props.hidden;
+    if (this.props.hidden) putBackScrolls(this.element);
+  }
+
   drawDisabled() {
     this.element.classList.toggle('x-disabled', Boolean(this.props.disabled));
     this.element.toggleAttribute('inert', Boolean(this.props.disabled));
@@ -153,9 +164,10 @@ export class Control extends Component {
     replaceMarkup(this.content, html);
   }
 
+  // A control shown beside others is brought into view with them by its glide, and not by the focus.
   focus() {
     if (this.face.tabIndex < 0 && !this.props.skipTab) this.face.tabIndex = -1;
-    this.face.focus();
+    this.face.focus({ preventScroll: Boolean(this.props.shownBeside?.length) });
   }
 
   focusFirstInput() {

@@ -136,6 +136,8 @@ class tdm_zk final : public TDataModule, public LayoutServices {
   // tour.cc
   void zk_ShowTour(TComponent& pForm);
   void zk_NextTour(TComponent* Sender, TComponent& pForm);
+  // Places the step that is showing again, when the screen has changed its size.
+  void zk_ShowTourAgain();
 
   // menus/main_menu.cc
   void zk_BuildMainMenu(std::string_view pSearch, TUniTreeMenu& pTreeMenu);

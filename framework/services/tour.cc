@@ -108,8 +108,9 @@ void PlaceInWindow(TUniControl& piece, const Rect& box) {
   piece.set_bounds({box.left - origin.left, box.top - origin.top, box.width, box.height});
 }
 
-// `target` is the control's box in the window.
-void Present(const TComponent& form, const TourStep& step, const Rect& target) {
+void Present(const TComponent& form, const TourStep& step, TUniControl& subject) {
+  const Place place = InWindow(&subject);
+  const Rect target = {place.left, place.top, subject.width(), subject.height()};
   if (auto* highlight = form.Find<TUniControl>("paObjFeatured")) {
     highlight->set_align(alNone);
     PlaceInWindow(*highlight, target);
@@ -124,30 +125,41 @@ void Present(const TComponent& form, const TourStep& step, const Rect& target) {
   const Rect pointer = {left, top, arrow->width(), arrow->height()};
   arrow->set_visible(true);
   PlaceInWindow(*arrow, pointer);
-  if (message) SlideMessage(*message, MessagePlace(step.arrow, pointer, message->bounds()));
+  if (!message) return;
+  // The browser, which knows how far the content is scrolled, brings the subject into view first.
+  message->set_shown_beside({&subject, arrow});
+  SlideMessage(*message, MessagePlace(step.arrow, pointer, message->bounds()));
 }
 
 }  // namespace
 
 void tdm_zk::zk_ShowTour(TComponent& pForm) {
   try {
+    State().touring_form = nullptr;
     const TourStep step = ReadStep(pForm, State().varI_GuideTourSeq);
     ShowTexts(pForm, step);
     ShowOverlay(pForm, !step.control.empty());
     if (step.control.empty()) return;
     StyleButtons(pForm);
 
-    const auto* control = pForm.Find<TUniControl>(step.control);
+    auto* control = pForm.Find<TUniControl>(step.control);
     if (!control) {
       return zk_ShowError(
           fmt::format("objCurrent:<strong>{}</strong> not found. Check the file. of config. TOUR",
                       EscapeHtml(step.control)));
     }
-    const Place place = InWindow(control);
-    Present(pForm, step, {place.left, place.top, control->width(), control->height()});
+    Present(pForm, step, *control);
+    State().touring_form = &pForm;
   } catch (const std::exception&) {
     zk_ShowSweetAlert(State().MSG_ERROR, "zk_ShowTour Failed !", "error");
   }
+}
+
+// Once every form has followed a new screen size, since the step's subject may have moved with its form.
+void tdm_zk::zk_ShowTourAgain() {
+  UniSession().Post([] {
+    if (TComponent* form = State().touring_form.get()) dm_zk()->zk_ShowTour(*form);
+  });
 }
 
 void tdm_zk::zk_NextTour(TComponent*, TComponent& pForm) {

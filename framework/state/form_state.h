@@ -37,6 +37,8 @@ struct FormState {
   int varI_TabEnd = 0;
 
   int varI_GuideTourSeq = 0;
+  // The form whose tour shows a step; none once the tour has ended.
+  Handle<TComponent> touring_form;
   // The tick count, in milliseconds, at which the main form was last shown.
   uint32_t varDW_LastTick = 0;
 };

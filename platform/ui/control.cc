@@ -23,6 +23,16 @@ std::string EventsJson(const TUniStrings& events) {
   return json.AsObject();
 }
 
+// A freed control drops out of the list.
+std::string IdsJson(const std::vector<Handle<TUniControl>>& controls) {
+  if (controls.empty()) return "";
+  std::string ids;
+  for (const Handle<TUniControl>& control : controls) {
+    if (control) ids.append(ids.empty() ? "" : ",").append(std::to_string(control->id()));
+  }
+  return fmt::format("[{}]", ids);
+}
+
 }  // namespace
 
 void TUniControl::Define(const ControlDefinition& definition) {
@@ -82,6 +92,15 @@ void TUniControl::SetClientEvent(std::string_view event, std::string_view functi
   if (client_events_.Set(event, function)) Touch();
 }
 
+void TUniControl::set_shown_beside(std::vector<TUniControl*> controls) {
+  const auto same = [](const Handle<TUniControl>& held, const TUniControl* control) {
+    return held.get() == control;
+  };
+  if (std::ranges::equal(shown_beside_, controls, same)) return;
+  shown_beside_.assign(controls.begin(), controls.end());
+  Touch();
+}
+
 void TUniControl::set_on_click(TNotifyEvent handler) {
   on_click_ = std::move(handler);
   Touch();
@@ -121,6 +140,7 @@ void TUniControl::Describe(PropertyWriter& out) const {
   out.Text("textAlign", has_alignment() ? kAlignmentNames[alignment_] : "");
   out.Json("events", EventsJson(client_events_));
   out.Json("screenMask", screen_mask_ ? JsonString(*screen_mask_) : "");
+  out.Json("shownBeside", IdsJson(shown_beside_));
 }
 
 void CaptionedControl::Define(const ControlDefinition& definition) {

@@ -8,6 +8,7 @@
 #include "platform/base/color.h"
 #include "platform/ui/component.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/handle.h"
 
 namespace korvel {
 
@@ -129,6 +130,10 @@ class TUniControl : public TComponent {
   const std::optional<std::string>& screen_mask() const { return screen_mask_; }
   void set_screen_mask(std::string_view message) { Change(screen_mask_, message); }
 
+  // The controls that this one is shown beside. When it glides, the browser scrolls the first of them into
+  // view, and the others and this one with it as far as they fit.
+  void set_shown_beside(std::vector<TUniControl*> controls);
+
   void set_on_click(TNotifyEvent handler);
   // Runs the click handler whatever the control's state; see AcceptsInput.
   void Click();
@@ -161,6 +166,7 @@ class TUniControl : public TComponent {
   TFont font_;
   TUniStrings client_events_;
   std::optional<std::string> screen_mask_;
+  std::vector<Handle<TUniControl>> shown_beside_;
   TNotifyEvent on_click_;
   Rect bounds_;
   // The box as it was last set, and the parent's size then: anchors work from these, so that a parent

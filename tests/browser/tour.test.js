@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { DESKTOP, PHONE, control, eventually, expectText, useServer } from './harness.js';
+import { DESKTOP, PHONE, control, eventually, expectText, resize, useServer } from './harness.js';
 
 const gallery = useServer();
 
@@ -85,4 +85,81 @@ for (const [name, device, address, scroll] of SCROLLED) {
       await control(page, 'btnNext').dispatchEvent('click');
     }
   });
+}
+
+// The user's phone, upright, and what a window becomes when it changes size: narrower, or turned on its side.
+const UPRIGHT = { ...PHONE, viewport: { width: 390, height: 844 } };
+const SIZES = [
+  ['desktop', DESKTOP, { width: 1000, height: 640 }],
+  ['phone', UPRIGHT, { width: 844, height: 390 }],
+];
+const DIRECTIONS = [
+  ['left to right', '&dir=ltr'],
+  ['right to left', ''],
+];
+// What the user does while the tour goes on: where the box is scrolled before a step, and at which step the
+// window changes size. The wide frame stands past the side that its box does not scroll.
+const WALKS = [
+  ['the box scrolled to 150 before the last step', '&in=scroll', { scroll: [3, 150] }],
+  ['the box scrolled to 250 before the last step', '&in=scroll', { scroll: [3, 250] }],
+  ['the window changing size in the middle', '&in=scroll', { resize: 2 }],
+  ['a frame wider than the screen', '&in=wide', {}],
+];
+const MARGIN = 10;
+
+for (const [size, device, resized] of SIZES) {
+  for (const [direction, address] of DIRECTIONS) {
+    for (const [walk, holder, { scroll: [scrollAt, top] = [], resize: resizeAt }] of WALKS) {
+      test(`the tour shows each subject with its arrow and message: ${walk}, ${size}, ${direction}`, async (t) => {
+        const page = await gallery.open(t, `?page=tour${holder}${address}`, { device });
+        const box = (part) => control(page, part).boundingBox();
+        const scrollBox = control(page, 'sboxTour');
+        const scrolled = () => scrollBox.evaluate(({ scrollLeft, scrollTop }) => ({ scrollLeft, scrollTop }));
+        // The box's inside, less the margin, within the window.
+        const seen = () =>
+          scrollBox.evaluate((element, margin) => {
+            const outer = element.getBoundingClientRect();
+            const [left, top] = [outer.left + element.clientLeft, outer.top + element.clientTop];
+            const right = Math.min(left + element.clientWidth, innerWidth);
+            const bottom = Math.min(top + element.clientHeight, innerHeight);
+            return { left: left + margin, top: top + margin, right: right - margin, bottom: bottom - margin };
+          }, MARGIN);
+        const inside = (area, piece) =>
+          piece.x >= area.left - 1 && piece.x + piece.width <= area.right + 1 &&
+          piece.y >= area.top - 1 && piece.y + piece.height <= area.bottom + 1;
+        const across = (area, piece) => piece.x >= area.left && piece.x + piece.width <= area.right;
+        let userTop = 0;
+        for (const [index, [title, subject]] of STEPS.entries()) {
+          if (index === scrollAt) {
+            await scrollBox.evaluate((element, to) => (element.scrollTop = to), top);
+            userTop = top;
+          }
+          // A click from the driver would scroll its button into view first.
+          if (index) await control(page, 'btnNext').dispatchEvent('click');
+          await expectText(control(page, 'labTourTit1'), title);
+          if (index === resizeAt) {
+            await resize(page, resized.width, resized.height);
+            // The page's boxes go back to their tops at a new size.
+            userTop = 0;
+          }
+          const arrow = page.locator('[data-name^=labImg]:visible');
+          await eventually(async () => {
+            const [target, message] = [await box(subject), await box('paMessage')];
+            const [pointer, area] = [await arrow.boundingBox(), await seen()];
+            const step = `step ${index}: ${JSON.stringify({ area, target, pointer, message })}`;
+            assert.deepEqual(await box('paObjFeatured'), target);
+            assert.ok(gap(message, pointer) <= 1 || !across(area, target), step);
+            assert.ok(!overlap(message, target), step);
+            // What the box cannot bring into view along its fixed axis leaves the message held within it.
+            const shown = across(area, target) ? [target, pointer, message] : [message];
+            assert.ok(shown.every((piece) => inside(area, piece)), step);
+            assert.equal((await scrolled()).scrollLeft, 0, step);
+          });
+        }
+        await control(page, 'btnNext').dispatchEvent('click');
+        await control(page, 'paTourTransp').waitFor({ state: 'hidden' });
+        assert.deepEqual(await scrolled(), { scrollLeft: 0, scrollTop: userTop });
+      });
+    }
+  }
 }

@@ -60,6 +60,7 @@ class Row {
     next_top_.reset();
     const bool full = columns_ == grid_.columns || filled_ + entrant.next_width() >= entrant.room();
     if (full) End(entrant);
+    opens_row_ = full;
   }
 
  private:
@@ -111,15 +112,17 @@ class Row {
     columns_ = filled_ = 0;
   }
 
-  // A block with a width of its own moves to the edge, and the one before it takes up the difference.
+  // The block ends at its parent's right edge, not past it: measured from its own left, since the row's sum
+  // leaves out the gap before the row's first block. A block with a width of its own moves to the edge, and
+  // the one before it in its row takes up the difference.
   void ReachRightEdge(const Entrant& entrant) const {
     const auto& [block, previous, next, gaps, named] = entrant;
-    block.set_width(block.width() + std::max(ToPixels(entrant.room() - filled_), 0));
+    block.set_width(std::max(entrant.room() - block.left(), 0));
     const int own_width = named.ForThisDevice();
     if (own_width <= 0) return;
     const int surplus = block.width() - own_width;
     block.set_bounds({block.left() + surplus, block.top(), own_width, block.height()});
-    if (previous) previous->set_width(previous->width() + surplus);
+    if (previous && !opens_row_) previous->set_width(previous->width() + surplus);
   }
 
   const Grid& grid_;
@@ -128,6 +131,8 @@ class Row {
   int64_t filled_ = 0;
   // Set from the end of one row until the next has its first block.
   std::optional<int> next_top_;
+  // Whether the block being taken is the first of its row.
+  bool opens_row_ = true;
 };
 
 // The listed neighbours of a block within its parent.

@@ -56,11 +56,35 @@ TEST_F(Tour, ReportsAMissingControlAndEndsAtTheFirstStepWithoutAName) {
   EXPECT_EQ(memo.text(), "سلام");
 
   dm_zk()->zk_NextTour(nullptr, form);
+  dm_zk()->zk_ShowTourAgain();
   EXPECT_THAT(session.Commands("alert"), testing::ElementsAre(HasSubstr("objCurrent:<strong>gone")));
 
   dm_zk()->zk_NextTour(nullptr, form);
   EXPECT_FALSE(overlay.visible());
   EXPECT_EQ(memo.text(), "");
+}
+
+// The browser brings the subject into view first, and the arrow and the message with it.
+TEST_F(Tour, PlacesTheStepAgainOnceTheFormsHaveFollowedANewScreenSize) {
+  auto& target = *form.Find<TUniControl>("target");
+  auto& highlight = overlay.Add<TUniPanel>({.name = "paObjFeatured"});
+  auto& arrow = overlay.Add<TUniLabel>({.name = "labImgup", .bounds = {0, 0, 40, 40}});
+  WriteTour("[object0]\nname=target\narrow=up\n");
+  dm_zk()->zk_ShowTour(form);
+  EXPECT_THAT(session.Send(), HasSubstr(fmt::format(R"("shownBeside":[{},{}])", target.id(), arrow.id())));
+
+  dm_zk()->zk_ShowTourAgain();
+  target.set_left(300);
+  session.Send();
+  EXPECT_EQ(highlight.left(), 360);
+  EXPECT_EQ(arrow.left(), 360);
+  EXPECT_THAT(RemoveAll(session.Scripts().back(), " "), HasSubstr("x:360,y:115,"));
+
+  dm_zk()->zk_NextTour(nullptr, form);
+  const size_t scripts = session.Scripts().size();
+  dm_zk()->zk_ShowTourAgain();
+  EXPECT_EQ(session.Scripts().size(), scripts);
+  EXPECT_FALSE(overlay.visible());
 }
 
 // The pieces of a step lie on the frame's own overlay, and the message glides to a point of the window.

@@ -1,6 +1,7 @@
 // A form with the tour's controls. Its steps are in files/guide-tour/frmtour.ini. With `&in=tab` the form
 // stands in a tab beside a rail, away from the window's corner; with `&in=scroll` it stands below a page of
-// other content in a box that scrolls.
+// other content in a box that scrolls only up and down, and with `&in=wide` it is wider than a phone's screen
+// there, so that what stands at its far side lies past the side that the box does not scroll.
 #include <fmt/core.h>
 
 #include "framework/services/dm_zk.h"
@@ -103,17 +104,18 @@ class TTourPage : public GalleryForm {
  private:
   TUniControl& Holder() {
     const std::string_view where = UniSession().parameters().Value("in");
-    if (where == "scroll") return ScrolledHolder();
+    if (where == "scroll" || where == "wide") return ScrolledHolder(where == "wide");
     if (where != "tab") return *this;
     Add<TUniContainerPanel>({.bounds = {0, 0, 48, 0}, .align = alLeft, .color = Rgb(0x2A2A2A)});
     return Add<TUniPageControl>({.align = alClient}).Add<TUniTabSheet>({.caption = "Tour"});
   }
 
-  TUniControl& ScrolledHolder() {
+  TUniControl& ScrolledHolder(bool wide) {
     auto& box = Add<TUniScrollBox>({.name = "sboxTour", .align = alClient});
     box.set_vertical_only(true);
     box.Add<TUniContainerPanel>({.bounds = {0, 0, 1000, kAbove}, .align = alTop, .color = Rgb(0xCFE2FF)});
-    return box.Add<TUniContainerPanel>({.bounds = {0, kAbove, 1000, 700}, .align = alTop});
+    const Rect below = {0, kAbove, 1000, 700};
+    return box.Add<TUniContainerPanel>({.bounds = below, .align = wide ? alNone : alTop});
   }
 
   void UniFormReady() override { tour_.Start(); }

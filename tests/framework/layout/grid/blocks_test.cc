@@ -35,19 +35,42 @@ TEST_F(Blocks, FlowIntoRowsByNumber) {
   EXPECT_EQ(beyond.tag() + padded.tag(), 0);
 }
 
-TEST_F(Blocks, WithoutARightGapTheLastOneReachesTheEdge) {
-  auto& first = Block(1, "[[cols:6]]");
-  auto& second = Block(2, "[[cols:6|noborder-right]]");
-  auto& third = Block(3, "[[cols:12|noborder-all]]");
-  LayOut();
-  EXPECT_EQ(first.bounds(), (Rect{15, 15, 498, 50}));
-  EXPECT_EQ(second.bounds(), (Rect{528, 15, 528, 50}));
-  EXPECT_EQ(third.bounds(), (Rect{0, 65, 1041, 50}));
-
-  second.set_hint("[[cols:6|noborder-right|width:300]]");
-  LayOut();
-  EXPECT_EQ(first.width(), 726);
-  EXPECT_EQ(second.bounds(), (Rect{756, 15, 300, 50}));
+// In a parent 1041 wide with gaps of 15, a row's last block without a right gap ends at the parent's edge and
+// no further, whatever ended the row, and the blocks before it keep their places; only one in the same row
+// gives up room to a block with a width of its own.
+TEST_F(Blocks, WithoutARightGapTheLastOneEndsAtTheEdge) {
+  const struct {
+    std::string_view name;
+    std::vector<std::string_view> hints;
+    std::vector<Rect> bounds;
+  } cases[] = {
+      {"two halves",
+       {"[[cols:6]]", "[[cols:6|noborder-right]]", "[[cols:12|noborder-all]]"},
+       {{15, 15, 498, 50}, {528, 15, 513, 50}, {0, 65, 1041, 50}}},
+      {"a width of its own",
+       {"[[cols:6]]", "[[cols:6|noborder-right|width:300]]"},
+       {{15, 15, 711, 50}, {741, 15, 300, 50}}},
+      {"a row that the next block does not fit",
+       {"[[cols:4]]", "[[cols:4|noborder-right]]", "[[cols:6]]"},
+       {{15, 15, 327, 50}, {357, 15, 684, 50}, {15, 80, 498, 50}}},
+      {"a whole row", {"[[cols:12|noborder-right]]"}, {{15, 15, 1026, 50}}},
+      {"a width of its own alone in its row",
+       {"[[cols:12]]", "[[cols:12|noborder-right|width:300]]"},
+       {{15, 15, 1011, 50}, {741, 80, 300, 50}}},
+      {"a row without either outer gap",
+       {"[[cols:6|noborder-left]]", "[[cols:6|noborder-right]]"},
+       {{0, 15, 513, 50}, {528, 15, 513, 50}}},
+  };
+  for (const auto& [name, hints, bounds] : cases) {
+    std::vector<TUniControl*> blocks;
+    for (const std::string_view hint : hints)
+      blocks.push_back(&Block(static_cast<int>(blocks.size()) + 1, hint));
+    LayOut();
+    for (size_t index = 0; index < blocks.size(); ++index) {
+      EXPECT_EQ(blocks[index]->bounds(), bounds[index]) << name << ", block " << index + 1;
+    }
+    for (TUniControl* block : blocks) block->Free();
+  }
 }
 
 TEST_F(Blocks, NestedRowsMakeTheHeightAndLeaveTheOuterRowOpen) {
