@@ -10,7 +10,8 @@ namespace korvel {
 // cannot be written.
 void OpenLog(const std::string& folder);
 
-// One line behind a time stamp. Line breaks in the text are written as "\n", so it cannot forge another.
+// One line behind a time stamp to the microsecond, later than that of the line before, so that the lines of
+// all instances sort as they happened (their clocks kept in step). Line breaks in the text are written as "\n", so it cannot forge another.
 void Log(std::string_view text);
 
 // A line that asks the operator to mend something: to the log and to the standard error stream, which a
