@@ -52,6 +52,13 @@ void ReportToOperator(std::string_view text) {
   Log(text);
 }
 
+void InformOperator(std::string_view text) {
+  const std::string line = OneLine(text) + '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+  Log(text);
+}
+
 void FlushLog() {
   if (logger) logger->flush();
 }

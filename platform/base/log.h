@@ -11,13 +11,18 @@ namespace korvel {
 void OpenLog(const std::string& folder);
 
 // One line behind a time stamp to the microsecond, later than that of the line before, so that the lines of
-// all instances sort as they happened (their clocks kept in step). Line breaks in the text are written as "\n", so it cannot forge another.
+// all instances sort as they happened (their clocks kept in step). Line breaks in the text are written as
+// "\n", so it cannot forge another.
 void Log(std::string_view text);
 
 // A line that asks the operator to mend something: to the log and to the standard error stream, which a
 // service manager keeps in its journal. Lines before OpenLog() go to the stream alone. Its line breaks are
 // written as in the log.
 void ReportToOperator(std::string_view text);
+
+// A line that tells the operator how something went: to the log and to the standard output stream, which a
+// service manager also keeps in its journal.
+void InformOperator(std::string_view text);
 
 // Hands every line so far to the operating system, where it survives the death of the process.
 void FlushLog();

@@ -23,6 +23,10 @@ struct SoapClient {
 
   // The call's result. Throws ESoapError, after which the service may or may not have carried it out.
   std::string Invoke(const SoapCall& call) const;
+
+  // Where calls go: with a description, the address that it gives, which is then remembered as for a call.
+  // Throws ESoapError.
+  std::string Endpoint() const;
 };
 
 }  // namespace korvel

@@ -130,8 +130,11 @@ TEST(StartUpChecks, NamesTheMissingBesideThoseThatCannotWork) {
   const TempRoot root;
   const std::string log = Complaints(root, "[Deployment]\ntoken_seed=-5\n");
   EXPECT_THAT(log, HasSubstr("token_seed (2 characters)"));
-  EXPECT_THAT(log, HasSubstr(": cookie_secret, token_multiplier, token_addend"));
-  EXPECT_THAT(log, HasSubstr("db_server (or db_connection) is missing"));
+  EXPECT_THAT(log,
+              HasSubstr("and from their variables: cookie_secret (KORVEL_COOKIE_SECRET), token_multiplier "
+                        "(KORVEL_TOKEN_MULTIPLIER), token_addend (KORVEL_TOKEN_ADDEND). Payments refuse"));
+  EXPECT_THAT(log,
+              HasSubstr("db_server (KORVEL_DB_SERVER), or db_connection (KORVEL_DB_CONNECTION), is missing"));
 }
 
 }  // namespace
