@@ -78,6 +78,6 @@ std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_vi
   return std::make_shared<GatewayProxy>(PointedClient(use_wsdl, address, std::move(client)));
 }
 
-std::string ReadGatewayEndpoint() { return PointedClient(true, "", nullptr)->Endpoint(); }
+std::string ReadGatewayEndpoint() { return PointedClient(true, "", nullptr)->ReadEndpoint(); }
 
 }  // namespace korvel

@@ -70,8 +70,8 @@ std::string GatewayAddressProblem(std::string_view value);
 std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl = true, std::string_view address = "",
                                                    std::shared_ptr<SoapClient> client = nullptr);
 
-// Reads the service description under the base address, and gives the endpoint that it names, which the
-// next payment then uses without reading it again. Throws ESettingError and ESoapError.
+// Reads the service description under the base address, and gives the endpoint that it names. Payments go on
+// as before: the first reads it again. Throws ESettingError and ESoapError.
 std::string ReadGatewayEndpoint();
 
 }  // namespace korvel

@@ -82,7 +82,7 @@ std::string EndpointOf(const SoapClient& client) {
 
 }  // namespace
 
-std::string SoapClient::Endpoint() const { return EndpointOf(*this); }
+std::string SoapClient::ReadEndpoint() const { return LookUpEndpoint(*this); }
 
 std::string SoapClient::Invoke(const SoapCall& call) const try {
   const HttpAnswer answer =

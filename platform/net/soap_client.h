@@ -24,9 +24,9 @@ struct SoapClient {
   // The call's result. Throws ESoapError, after which the service may or may not have carried it out.
   std::string Invoke(const SoapCall& call) const;
 
-  // Where calls go: with a description, the address that it gives, which is then remembered as for a call.
+  // The endpoint that the description gives, read anew and not remembered, so that calls go on as before.
   // Throws ESoapError.
-  std::string Endpoint() const;
+  std::string ReadEndpoint() const;
 };
 
 }  // namespace korvel
