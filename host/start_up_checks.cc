@@ -9,14 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "framework/services/configuration.h"
 #include "host/gateway/payment_gateway.h"
 #include "host/payment/keys.h"
+#include "host/setting_names.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ini.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/base/web_address.h"
 #include "platform/db/connection_string.h"
+#include "platform/db/odbc_link.h"
 #include "platform/server/admin_password.h"
 #include "platform/server/client_address.h"
 #include "platform/server/program.h"
@@ -41,7 +44,7 @@ enum class Shown {
 
 struct SettingCheck {
   std::string_view key;
-  // Why a value cannot work, or empty when it can. Never called for a missing value.
+  // Why a value cannot work, or empty when it can. Never called for a missing value; none when any will do.
   std::string (*problem)(std::string_view value);
   // What follows from a value that cannot work.
   std::string_view then;
@@ -55,6 +58,11 @@ constexpr std::string_view kNoPaymentsWithout = "Payments refuse to start until 
 constexpr std::string_view kNoDatabase = "The database cannot be reached, and no card can load its invoices.";
 constexpr std::string_view kUtc = "Times are in UTC: in the log, in the database and to the bank.";
 
+// The driver is read only when there is no whole connection string.
+std::string DriverProblem(std::string_view value) {
+  return StartUpSetting("db_connection").empty() ? OdbcDriverProblem(value) : "";
+}
+
 // One line for each setting. A limit is read with PositiveStartUpSetting(), which keeps the default for a
 // value that cannot work.
 constexpr SettingCheck kSettingChecks[] = {
@@ -65,6 +73,8 @@ constexpr SettingCheck kSettingChecks[] = {
     {"gateway_url", GatewayAddressProblem, kNoPayments, Shown::kAddress},
     {"db_connection", ConnectionStringProblem, kNoDatabase, Shown::kAddress},
     {"db_server", DatabaseServerProblem, kNoDatabase, Shown::kAddress},
+    {"db_driver", DriverProblem, kNoDatabase, Shown::kWhole},
+    {"db_name", nullptr, kNoDatabase, Shown::kWhole},
     {"admin_password_md5", AdminDigestProblem, "Nobody can log in to the control panel."},
     {"listen", ListenAddressProblem, "The server listens on 127.0.0.1.", Shown::kWhole},
     {"max_sessions", PositiveNumberProblem, "The default, 20000, is used.", Shown::kWhole},
@@ -74,6 +84,7 @@ constexpr SettingCheck kSettingChecks[] = {
     {"response_timeout_s", PositiveNumberProblem, "The default, 120 seconds, is used.", Shown::kWhole},
     {"gateway_timeout_ms", PositiveNumberProblem, "The default, 10000, is used.", Shown::kWhole},
     {"app_port", PortProblem, "Port 8075 is used.", Shown::kWhole, false, kApp},
+    {"language", LanguageProblem, "The browser's language decides.", Shown::kWhole, false, kApp},
     {"TZ", TimeZoneProblem, kUtc, Shown::kWhole, false, kEnvironment},
 };
 
@@ -148,7 +159,12 @@ bool IsSetButEmpty(const SettingCheck& check) {
   return value && !*value;
 }
 
+// Once the driver is named, what follows from it is not.
 void NameDatabaseProblem() {
+  if (const std::string driver = StartUpSetting("db_driver");
+      !driver.empty() && !DriverProblem(driver).empty()) {
+    return;
+  }
   try {
     ConfiguredConnectionString();
   } catch (const std::exception& error) {
@@ -159,7 +175,7 @@ void NameDatabaseProblem() {
 }  // namespace
 
 void CheckSettings() {
-  std::vector<std::string_view> missing;
+  std::vector<std::string> missing;
   for (const SettingCheck& check : kSettingChecks) {
     const std::string value = ValueOf(check);
     if (value.empty() && IsSetButEmpty(check)) {
@@ -167,17 +183,28 @@ void CheckSettings() {
                                    SourceOf(check), ConfigFilePath(),
                                    check.required ? check.then : "It counts as not set."));
     } else if (value.empty()) {
-      if (check.required) missing.push_back(check.key);
-    } else if (const std::string why = check.problem(value); !why.empty()) {
+      if (check.required) missing.push_back(fmt::format("{} ({})", check.key, SettingVariable(check.key)));
+    } else if (const std::string why = check.problem ? check.problem(value) : ""; !why.empty()) {
       ReportToOperator(fmt::format("{} in {} cannot work: {}. {}", ShownValue(check, value), SourceOf(check),
                                    why, check.then));
     }
   }
   if (!missing.empty()) {
-    ReportToOperator(fmt::format("Required settings are missing from section [Deployment] of {}: {}. {}",
-                                 ConfigFilePath(), fmt::join(missing, ", "), kNoPaymentsWithout));
+    ReportToOperator(fmt::format(
+        "Required settings are missing from section [Deployment] of {} and from their variables: {}. {}",
+        ConfigFilePath(), fmt::join(missing, ", "), kNoPaymentsWithout));
   }
   NameDatabaseProblem();
+  NameUnreadSettings();
+}
+
+std::string SettingAsShown(std::string_view key, std::string_view fallback) {
+  const auto check = std::ranges::find(kSettingChecks, key, &SettingCheck::key);
+  const SettingCheck shown = check == std::end(kSettingChecks) ? SettingCheck{key, nullptr, ""} : *check;
+  const std::string value = ValueOf(shown);
+  if (!value.empty()) return fmt::format("{} in {}", ShownValue(shown, value), SourceOf(shown));
+  return fallback.empty() ? fmt::format("{} not set", key)
+                          : fmt::format("{}, the default", ShownValue(shown, fallback));
 }
 
 }  // namespace korvel

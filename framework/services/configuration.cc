@@ -1,7 +1,12 @@
 // The configuration file as a session reads it, and the choice of its language.
+#include "framework/services/configuration.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/services/dm_zk.h"
+#include "framework/services/theme/theme_files.h"
 #include "framework/state/state.h"
 #include "platform/base/ini.h"
 #include "platform/base/number.h"
@@ -32,8 +37,17 @@ constexpr struct {
     {"Layout", "active", "blue", &SessionState::CONFIG_LAYOUT_ACTIVE_THEME},
 };
 
+// The keys read one by one below, and those of the currency.
+constexpr IniKey kOtherKeys[] = {
+    {"App", "session_log"},   {"App", "type"},
+    {"App", "language"},      {"App", "loginBg"},
+    {"DataBase", "port"},     {"Email", "confirm"},
+    {"Email", "thread"},      {"App", "currency_symbol"},
+    {"App", "currency_name"}, {"App", "currency_name_plural"},
+};
+
 std::string ChooseLanguage(std::string configured) {
-  if (std::ranges::count(LANGUAGE_CODES, configured) > 0) return configured;
+  if (LanguageProblem(configured).empty()) return configured;
   const std::string& locale = TUniGUIServerModule::Instance().ExtLocale;
   if (locale != "[Auto]") return locale;
   const std::string& browser = UniSession().client_info().Language;
@@ -41,6 +55,19 @@ std::string ChooseLanguage(std::string configured) {
 }
 
 }  // namespace
+
+std::vector<IniKey> ConfigurationFileKeys() {
+  std::vector<IniKey> keys = LayoutSwitchKeys();
+  for (const auto& text_key : kTextKeys) keys.push_back({text_key.section, text_key.key});
+  keys.insert(keys.end(), std::begin(kOtherKeys), std::end(kOtherKeys));
+  return keys;
+}
+
+std::string LanguageProblem(std::string_view value) {
+  return std::ranges::count(LANGUAGE_CODES, value) > 0
+             ? ""
+             : fmt::format("it is none of the languages {}", fmt::join(LANGUAGE_CODES, ", "));
+}
 
 int tdm_zk::zk_LoadConfig() {
   StateModule& state = State();

@@ -6,7 +6,6 @@
 namespace korvel {
 namespace {
 
-constexpr char kDefaultBaseAddress[] = "https://bpm.shaparak.ir";
 constexpr char kDefaultNamespace[] = "http://interfaces.core.sw.bps.com/";
 constexpr char kServicePath[] = "/pgwchannel/services/pgw";
 constexpr char kPaymentPagePath[] = "/pgwchannel/startpay.mellat";
@@ -35,7 +34,7 @@ std::shared_ptr<SoapClient> NewClient() {
 }  // namespace
 
 std::string GatewayBaseAddress() {
-  std::string address = Setting("gateway_url", kDefaultBaseAddress);
+  std::string address = Setting("gateway_url", kLiveGatewayAddress);
   if (const std::string why = GatewayAddressProblem(address); !why.empty()) {
     throw ESettingError("The setting gateway_url cannot work: " + why);
   }
@@ -54,8 +53,11 @@ std::string GatewayAddressProblem(std::string_view value) {
              : "it is no http:// or https:// address of a host that reads one way only";
 }
 
-std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_view address,
-                                                   std::shared_ptr<SoapClient> client) {
+namespace {
+
+// Pointed at the gateway, by its description or at its endpoint.
+std::shared_ptr<SoapClient> PointedClient(bool use_wsdl, std::string_view address,
+                                          std::shared_ptr<SoapClient> client) {
   const std::string location = address.empty()
                                    ? GatewayBaseAddress() + kServicePath + (use_wsdl ? "?wsdl" : "")
                                    : std::string(address);
@@ -68,7 +70,16 @@ std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_vi
     client->wsdl_location.clear();
     client->url = location;
   }
-  return std::make_shared<GatewayProxy>(std::move(client));
+  return client;
 }
+
+}  // namespace
+
+std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl, std::string_view address,
+                                                   std::shared_ptr<SoapClient> client) {
+  return std::make_shared<GatewayProxy>(PointedClient(use_wsdl, address, std::move(client)));
+}
+
+std::string ReadGatewayEndpoint() { return PointedClient(true, "", nullptr)->ReadEndpoint(); }
 
 }  // namespace korvel

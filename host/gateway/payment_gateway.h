@@ -55,6 +55,9 @@ class IPaymentGateway : public SoapInterface {
   const OnRefund<"bpRefundVerifyRequest"> bpRefundVerifyRequest{this};
 };
 
+// The bank's own, which gateway_url replaces.
+inline constexpr std::string_view kLiveGatewayAddress = "https://bpm.shaparak.ir";
+
 // The setting gateway_url, without a "/" at its end. Throws ESettingError when it cannot work.
 std::string GatewayBaseAddress();
 
@@ -70,5 +73,9 @@ std::string GatewayAddressProblem(std::string_view value);
 // A `client` that is given is pointed at the gateway, and keeps its own time-out.
 std::shared_ptr<IPaymentGateway> GetPaymentGateway(bool use_wsdl = true, std::string_view address = "",
                                                    std::shared_ptr<SoapClient> client = nullptr);
+
+// Reads the service description under the base address, and gives the endpoint that it names. Payments go on
+// as before: the first reads it again. Throws ESettingError and ESoapError.
+std::string ReadGatewayEndpoint();
 
 }  // namespace korvel

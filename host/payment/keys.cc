@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "platform/base/number.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
@@ -13,8 +15,11 @@ constexpr size_t kShortestCookieSecret = 32;
 
 std::string RequiredSetting(std::string_view key, std::string (*problem)(std::string_view)) {
   std::string value = Setting(key);
-  if (value.empty())
-    throw ESettingError(fmt::format("The setting {} has no value in {}", key, SettingSource(key)));
+  if (value.empty()) {
+    const std::string variable = SettingVariable(key);
+    throw ESettingError(fmt::format("The setting {} has no value in {}{}", key, SettingSource(key),
+                                    std::getenv(variable.c_str()) ? "" : ", nor in " + variable));
+  }
   if (const std::string why = problem(value); !why.empty()) {
     throw ESettingError(fmt::format("The setting {} cannot work: {}", key, why));
   }

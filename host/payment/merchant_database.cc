@@ -128,6 +128,21 @@ Terminal LoadTerminal(DbConnection& database) {
   return {*id, row.AsString("CChar2"), row.AsString("CChar3"), row.AsString("CChar4")};
 }
 
+void CheckTables(DbConnection& database) {
+  constexpr struct {
+    std::string_view table, columns;
+  } kColumnsUsed[] = {
+      {"ZCodes", "CGroup, CCode, CChar1, CChar2, CChar3, CChar4"},
+      {"PaymentResult", "IIDPay, ICustID, NPayment, BPayed, ARefrence, APayDate"},
+      {"RozeCustList", "MainID, ATitle"},
+      {"RozeErrorBank", "Bank, ErrorCode, ErrorDesc"},
+  };
+  for (const auto& [table, columns] : kColumnsUsed) {
+    database.Query(fmt::format("Select {} From {} Where 1 = 0", columns, table));
+  }
+  LoadTerminal(database);
+}
+
 std::optional<std::string> LoadErrorText(DbConnection& database, std::string_view code) {
   const Rows QErrorBank = database.Query(
       "Select ErrorDesc From RozeErrorBank Where Bank = '3' and ErrorCode = ?", {std::string(code)});

@@ -51,6 +51,10 @@ std::string LoadCustomerName(DbConnection& database, int64_t ICustID);
 // Throws EDatabaseError when there is none.
 Terminal LoadTerminal(DbConnection& database);
 
+// Reads no row of the four tables but the terminal's, so that the database names a table or column that is
+// missing. Throws EDatabaseError and, for a terminal number that is no number, EConvertError.
+void CheckTables(DbConnection& database);
+
 // The merchant's text for one of the gateway's codes.
 std::optional<std::string> LoadErrorText(DbConnection& database, std::string_view code);
 

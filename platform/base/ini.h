@@ -15,6 +15,12 @@ struct IniEntry {
   std::string value;
 };
 
+// A key of a section, as a reader knows it.
+struct IniKey {
+  std::string_view section;
+  std::string_view key;
+};
+
 class IniFile {
  public:
   // Any text will do: lines that are neither a section nor a key are passed over.
@@ -26,6 +32,9 @@ class IniFile {
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback = "") const;
   int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+
+  // Every key, in the order of the file.
+  const std::vector<IniEntry>& entries() const { return entries_; }
 
  private:
   std::vector<IniEntry> entries_;

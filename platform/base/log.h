@@ -11,7 +11,9 @@ namespace korvel {
 // cannot be written.
 void OpenLog(const std::string& folder);
 
-// One line behind a time stamp. Line breaks in the text are written as "\n", so it cannot forge another.
+// One line behind a time stamp to the microsecond, later than that of the line before, so that the lines of
+// all instances sort as they happened (their clocks kept in step). Line breaks in the text are written as
+// "\n", so it cannot forge another.
 void Log(std::string_view text);
 
 // A line that asks the operator to mend something: to the log and to the standard error stream, which a
@@ -30,6 +32,10 @@ class RepeatedLine {
   std::chrono::steady_clock::time_point quiet_until_ = {};
   size_t count_ = 0;
 };
+
+// A line that tells the operator how something went: to the log and to the standard output stream, which a
+// service manager also keeps in its journal.
+void InformOperator(std::string_view text);
 
 // Hands every line so far to the operating system, where it survives the death of the process.
 void FlushLog();

@@ -8,6 +8,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/error.h"
 
@@ -232,6 +233,37 @@ std::string AsciiUpper(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+namespace {
+
+// How many letters must be added, dropped or changed to make one of the other.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = std::exchange(row[0], i);
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t changed = diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1);
+      diagonal = row[j];
+      row[j] = std::min({changed, row[j] + 1, row[j - 1] + 1});
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::optional<std::string> ClosestName(std::string_view word, const std::vector<std::string>& names) {
+  const std::string* closest = nullptr;
+  size_t least = word.size() / 2 + 1;
+  for (const std::string& name : names) {
+    if (const size_t distance = EditDistance(word, name); distance < least) {
+      least = distance;
+      closest = &name;
+    }
+  }
+  return closest ? std::optional(*closest) : std::nullopt;
 }
 
 std::string ValidUtf8(std::string_view text) {

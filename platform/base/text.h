@@ -152,6 +152,10 @@ std::string AsciiLower(std::string_view text);
 std::string AsciiUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// Of the names, the one that the fewest letters added, dropped or changed make of `word`, in ASCII letter
+// case alone; nothing when even that one takes more than half as many as the word is long.
+std::optional<std::string> ClosestName(std::string_view word, const std::vector<std::string>& names);
+
 // The text with U+FFFD in place of every byte sequence that is not UTF-8.
 std::string ValidUtf8(std::string_view text);
 

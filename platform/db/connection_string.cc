@@ -107,10 +107,13 @@ std::string ConfiguredConnectionString() {
   if (std::string whole = Setting("db_connection"); !whole.empty()) return whole;
 
   const std::string driver = Setting("db_driver", "FreeTDS");
-  if (driver != "SQLite3" && Setting("db_server").empty()) {
-    throw EDatabaseError("No database is configured: the setting db_server (or db_connection) is missing");
-  }
   std::string text = fmt::format("Driver={};", driver);
+  // A file of SQLite's is named by db_name alone.
+  if (!UsesSqlite(text) && Setting("db_server").empty()) {
+    throw EDatabaseError(fmt::format(
+        "No database is configured: the setting db_server ({}), or db_connection ({}), is missing",
+        SettingVariable("db_server"), SettingVariable("db_connection")));
+  }
   const bool for_freetds = UsesFreeTds(text);
   for (const auto& [key, setting, fallback] : kAttributes) {
     const std::string value = Setting(setting, fallback);
@@ -118,7 +121,7 @@ std::string ConfiguredConnectionString() {
   }
   if (for_freetds) text += "ClientCharset=UTF-8;";
   // This driver ignores ODBC's time-outs, and would wait 100 seconds for a lock.
-  if (driver == "SQLite3") text += "Timeout=5000;";
+  if (UsesSqlite(text)) text += "Timeout=5000;";
   return text;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <unicode/unistr.h>
@@ -130,6 +130,52 @@ std::string ProductOf(SQLHDBC connection) {
 }
 
 }  // namespace
+
+std::vector<OdbcDriver> InstalledOdbcDrivers() {
+  SQLHENV environment = SQL_NULL_HENV;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment))) return {};
+  const ScopeExit free([environment] { SQLFreeHandle(SQL_HANDLE_ENV, environment); });
+  SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, AsAttribute(SQL_OV_ODBC3), 0);
+  std::vector<OdbcDriver> drivers;
+  SQLCHAR name[256];
+  // "Key=value", each behind a zero byte, and one more at the end.
+  SQLCHAR attributes[2048];
+  SQLSMALLINT name_length = 0;
+  SQLSMALLINT attributes_length = 0;
+  for (SQLUSMALLINT direction = SQL_FETCH_FIRST;
+       SQL_SUCCEEDED(SQLDrivers(environment, direction, name, sizeof name, &name_length, attributes,
+                                sizeof attributes, &attributes_length));
+       direction = SQL_FETCH_NEXT) {
+    OdbcDriver& driver = drivers.emplace_back(OdbcDriver{reinterpret_cast<const char*>(name), ""});
+    const std::string_view all(reinterpret_cast<const char*>(attributes),
+                               std::clamp<size_t>(attributes_length, 0, sizeof attributes - 1));
+    for (const std::string_view attribute : Split(all, '\0')) {
+      if (EqualsIgnoreCase(Before(attribute, "="), "Driver")) driver.library = After(attribute, "=");
+    }
+  }
+  return drivers;
+}
+
+std::string OdbcDriverProblem(std::string_view value) {
+  const std::string_view name =
+      value.starts_with('{') && value.ends_with('}') ? value.substr(1, value.size() - 2) : value;
+  if (Contains(name, "/")) return "";
+  std::vector<std::string> usable;
+  for (const OdbcDriver& driver : InstalledOdbcDrivers()) {
+    const bool old_sqlite = std::string_view(driver.library).ends_with("libsqliteodbc.so");
+    if (EqualsIgnoreCase(driver.name, name)) {
+      return old_sqlite
+                 ? "it is SQLite's driver for files of its version 2, which cannot read those of version 3: "
+                   "their driver is SQLite3"
+                 : "";
+    }
+    if (!old_sqlite) usable.push_back(driver.name);
+  }
+  if (usable.empty()) return "this machine's ODBC has no driver installed";
+  const std::optional<std::string> closest = ClosestName(name, usable);
+  return fmt::format("it is no ODBC driver of this machine, whose drivers are {}{}", fmt::join(usable, ", "),
+                     closest ? fmt::format("; the closest is {}", *closest) : "");
+}
 
 void OdbcLink::Release::operator()(void* handle) const {
   if (type == SQL_HANDLE_DBC) SQLDisconnect(handle);

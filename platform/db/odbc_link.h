@@ -68,4 +68,18 @@ class OdbcLink {
   std::vector<PreparedStatement> prepared_;
 };
 
+// A driver that this machine's ODBC knows, from its odbcinst.ini.
+struct OdbcDriver {
+  std::string name;
+  // The file name or path of its library.
+  std::string library;
+};
+
+std::vector<OdbcDriver> InstalledOdbcDrivers();
+
+// Why a value of the setting db_driver cannot work, or empty when it can: it names an installed driver, by
+// its name or, with a "/", by the path of its library. SQLite's driver for its old files of version 2 cannot
+// read those of version 3.
+std::string OdbcDriverProblem(std::string_view value);
+
 }  // namespace korvel

@@ -82,6 +82,8 @@ std::string EndpointOf(const SoapClient& client) {
 
 }  // namespace
 
+std::string SoapClient::ReadEndpoint() const { return LookUpEndpoint(*this); }
+
 std::string SoapClient::Invoke(const SoapCall& call) const try {
   const HttpAnswer answer =
       HttpPost(EndpointOf(*this), WriteSoapRequest(call),

@@ -23,6 +23,10 @@ struct SoapClient {
 
   // The call's result. Throws ESoapError, after which the service may or may not have carried it out.
   std::string Invoke(const SoapCall& call) const;
+
+  // The endpoint that the description gives, read anew and not remembered, so that calls go on as before.
+  // Throws ESoapError.
+  std::string ReadEndpoint() const;
 };
 
 }  // namespace korvel

@@ -94,13 +94,10 @@ WebServerOptions ConfiguredOptions(const TUniGUIServerModule& module) {
 
 void Announce(const ListenOptions& http, int port) {
   const std::string host = Contains(http.address, ":") ? '[' + http.address + ']' : http.address;
-  const std::string line = fmt::format("Listening on {}://{}:{}/", http.tls ? "https" : "http", host, port);
-  Log(line);
-  std::puts(line.c_str());
-  std::fflush(stdout);
+  InformOperator(fmt::format("Listening on {}://{}:{}/", http.tls ? "https" : "http", host, port));
 }
 
-void Serve(const StartUpStep& prepare) {
+void Serve(const StartUpStep& prepare, const StartUpStep& serving) {
   const sigset_t stop_signals = BlockStopSignals();
   RaiseFileLimit();
   TuneAllocator();
@@ -115,6 +112,8 @@ void Serve(const StartUpStep& prepare) {
     const WebServerOptions options = ConfiguredOptions(*module);
     const WebServer server(options);
     Announce(options.http, server.port());
+    // The stop signals wait, blocked, until it is done.
+    if (serving) serving();
     int signal = 0;
     sigwait(&stop_signals, &signal);
     module->UniGUIServerModuleBeforeShutdown();
@@ -124,7 +123,8 @@ void Serve(const StartUpStep& prepare) {
 
 }  // namespace
 
-int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepare) {
+int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepare,
+                     const StartUpStep& serving) {
   const bool has_root = arguments.size() == 3 && std::string_view(arguments[1]) == "--root";
   if (!has_root && arguments.size() > 1) {
     fmt::print(stderr,
@@ -135,7 +135,7 @@ int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepar
   int status = EXIT_SUCCESS;
   try {
     SetStartFolder(has_root ? arguments[2] : ".");
-    Serve(prepare);
+    Serve(prepare, serving);
   } catch (const std::exception& error) {
     ReportToOperator(error.what());
     status = EXIT_FAILURE;

@@ -13,8 +13,10 @@ namespace korvel {
 using StartUpStep = std::function<void()>;
 
 // The whole of a program that serves the registered application: reads `--root DIR`, serves until SIGTERM or
-// SIGINT, and gives the exit status.
-int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepare);
+// SIGINT, and gives the exit status. `serving` runs once the server listens, on the main thread; a stop
+// signal that comes meanwhile is taken when it returns.
+int RunServerProgram(std::span<char* const> arguments, const StartUpStep& prepare,
+                     const StartUpStep& serving = nullptr);
 
 // A setting, or its fallback while the configuration file cannot be read: the server module reports that,
 // and the start goes on.

@@ -124,6 +124,9 @@ test("the merchant's own sheet recolours the card and the receipt", async (t) =>
   const page = await shop.visit(SAMPLES.twoInvoices);
   const edge = (selector) => page.$eval(selector, (card) => getComputedStyle(card).borderTopColor);
   assert.equal(await edge('.qov-border'), 'rgb(10, 125, 79)');
+  // The button's shadow is a shade of its colour.
+  const shadow = await page.$eval('.qov-btn', (button) => getComputedStyle(button).boxShadow);
+  assert.match(shadow, /^(color\(srgb 0\.0392\d* 0\.490\d* 0\.309\d* \/ 0\.2\)|rgba\(10, 125, 79, 0\.2\)) /);
   await goToBank(page);
   await payAtBank(page);
   assert.equal(await edge('.qov-receipt .qov-border'), 'rgb(122, 31, 92)');

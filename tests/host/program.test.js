@@ -56,8 +56,8 @@ test('names the missing settings, serves all the same, and ends its sessions on 
 
   const { code, complaints } = await stop();
   assert.equal(code, 0);
-  assert.match(complaints, /: cookie_secret, token_multiplier, token_addend\. Payments refuse .*\n.*db_server/);
-  assert.match(complaints, /\nESettingError: The setting token_multiplier has no value in section \[Deployment\] of /);
+  assert.match(complaints, /: cookie_secret \(KORVEL_COOKIE_SECRET\), token_multiplier \(KORVEL_TOKEN_MULTIPLIER\), token_addend \(KORVEL_TOKEN_ADDEND\)\. Payments refuse .*\n.*db_server/);
+  assert.match(complaints, /\nESettingError: The setting token_multiplier has no value in section \[Deployment\] of \S+, nor in KORVEL_TOKEN_MULTIPLIER/);
   assert.match(readLog(root), />>> sm\.UniGUIServerModuleBeforeShutdown\n.*>>> mm\.UniGUIMainModuleDestroy/);
 });
 

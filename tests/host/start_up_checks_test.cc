@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
+
+#include "platform/base/file.h"
 
 #include "tests/support/temp_root.h"
 
@@ -154,8 +159,40 @@ TEST(StartUpChecks, NamesTheMissingBesideThoseThatCannotWork) {
   const TempRoot root;
   const std::string log = Complaints(root, "[Deployment]\ntoken_seed=-5\n");
   EXPECT_THAT(log, HasSubstr("token_seed (2 characters)"));
-  EXPECT_THAT(log, HasSubstr(": cookie_secret, token_multiplier, token_addend"));
-  EXPECT_THAT(log, HasSubstr("db_server (or db_connection) is missing"));
+  EXPECT_THAT(log,
+              HasSubstr("and from their variables: cookie_secret (KORVEL_COOKIE_SECRET), token_multiplier "
+                        "(KORVEL_TOKEN_MULTIPLIER), token_addend (KORVEL_TOKEN_ADDEND). Payments refuse"));
+  EXPECT_THAT(log,
+              HasSubstr("db_server (KORVEL_DB_SERVER), or db_connection (KORVEL_DB_CONNECTION), is missing"));
+}
+
+// Every key that the program asks Setting() for, as its sources name them.
+std::set<std::string> KeysAskedFor() {
+  // The connection string's keys stand in a table of their own.
+  const std::regex asked(R"re(Setting\("([a-z][a-z0-9_]*)"|"(db_[a-z_]+)")re");
+  std::set<std::string> keys;
+  for (const std::string_view floor : {"host", "framework", "platform"}) {
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(SourceFolder() + std::string(floor))) {
+      if (file.path().extension() != ".cc") continue;
+      const std::string text = ReadFile(file.path());
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), asked);
+           match != std::sregex_iterator(); ++match) {
+        keys.insert((*match)[(*match)[1].matched ? 1 : 2]);
+      }
+    }
+  }
+  return keys;
+}
+
+// Else a key that the program reads would be named as one that nothing reads.
+TEST(StartUpChecks, KnowsEveryKeyThatTheProgramReads) {
+  const TempRoot root;
+  const std::set<std::string> keys = KeysAskedFor();
+  ASSERT_GT(keys.size(), 25u);
+  std::string config = "[Deployment]\n";
+  for (const std::string& key : keys) config += key + "=\n";
+  EXPECT_THAT(Complaints(root, config), Not(HasSubstr("nothing reads")));
 }
 
 }  // namespace

@@ -183,6 +183,13 @@ void ReadLayoutSwitches(const std::string& path, const std::shared_ptr<const Ini
   theme.CONFIG_LAYOUT_TAB_COLOR_HOVER = "$00DDDDDD";
 }
 
+std::vector<IniKey> LayoutSwitchKeys() {
+  std::vector<IniKey> keys = {{"Colors", "tab_color_focus"}};
+  for (const ThemeKey& key : kLayoutKeys) keys.push_back({"Layout", key.name});
+  for (const ThemeKey& key : kFontKeys) keys.push_back({"Font", key.name});
+  return keys;
+}
+
 void WriteThemeColors(std::string_view name, ThemeValues& theme) {
   if (!IsPlainFileName(name)) throw EInOutError(fmt::format("'{}' is not a valid theme name", name));
   SpellOutWhiteMenuFont(theme);

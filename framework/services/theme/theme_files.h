@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/state/theme_values.h"
 
 namespace korvel {
 
 class IniFile;
+struct IniKey;
 
 inline constexpr std::string_view kPhoneScrollbarSize = "5";
 
@@ -20,6 +22,9 @@ void ReadThemeColors(std::string_view name, ThemeValues& theme);
 // After the colours, from which the focused tab may take its own. `config` is the file at `path`.
 void ReadLayoutSwitches(const std::string& path, const std::shared_ptr<const IniFile>& config,
                         ThemeValues& theme);
+
+// The keys of the configuration file that ReadLayoutSwitches() reads.
+std::vector<IniKey> LayoutSwitchKeys();
 
 // These throw EInOutError.
 void WriteThemeColors(std::string_view name, ThemeValues& theme);
