@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/setting_names.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ini.h"
+#include "platform/base/number.h"
 #include "platform/base/settings.h"
 #include "platform/base/text.h"
 #include "platform/base/web_address.h"
@@ -40,6 +42,7 @@ enum class Shown {
   kLength,
   kWhole,    // a number, a listen address or a time zone
   kAddress,  // as its parts, where it reads without doubt as one web address or connection string
+  kServer,   // whole where it reads without doubt as host, host,port or host\instance, else as kAddress
 };
 
 struct SettingCheck {
@@ -72,7 +75,7 @@ constexpr SettingCheck kSettingChecks[] = {
     {"token_addend", TokenKeyPartProblem, kNoPayments, Shown::kLength, true},
     {"gateway_url", GatewayAddressProblem, kNoPayments, Shown::kAddress},
     {"db_connection", ConnectionStringProblem, kNoDatabase, Shown::kAddress},
-    {"db_server", DatabaseServerProblem, kNoDatabase, Shown::kAddress},
+    {"db_server", DatabaseServerProblem, kNoDatabase, Shown::kServer},
     {"db_driver", DriverProblem, kNoDatabase, Shown::kWhole},
     {"db_name", nullptr, kNoDatabase, Shown::kWhole},
     {"admin_password_md5", AdminDigestProblem, "Nobody can log in to the control panel."},
@@ -138,15 +141,37 @@ std::optional<std::string> ShownParts(std::string_view value) {
   return shown;
 }
 
+// A host name or address, then a port or an instance's name, as db_server holds them, in letters, digits and
+// the few marks that they are written with.
+bool IsServerAddress(std::string_view value) {
+  const auto is_name = [](std::string_view part, std::string_view marks) {
+    return !part.empty() && std::ranges::all_of(part, [&](char c) {
+      return IsAsciiLetter(c) || IsAsciiDigit(c) || Contains(marks, std::string_view(&c, 1));
+    });
+  };
+  const size_t split = value.find_first_of(",\\");
+  if (!is_name(value.substr(0, split), ".-_:[]")) return false;
+  if (split == std::string_view::npos) return true;
+  const std::string_view rest = value.substr(split + 1);
+  if (value[split] != ',') return is_name(rest, "_$-");
+  const std::optional<int64_t> port = DecimalNumber(rest);
+  return port && *port > 0 && *port <= 65535;
+}
+
 std::string ShownValue(const SettingCheck& check, std::string_view value) {
   const size_t length = CharCount(value);
   switch (check.shown) {
     case Shown::kWhole:
       return fmt::format("{}={}", check.key, value);
+    case Shown::kServer:
+      if (IsServerAddress(value)) return fmt::format("{}={}", check.key, value);
+      // A value in the wrong setting is shown as it would be in its own.
+      [[fallthrough]];
     case Shown::kAddress:
       if (const std::optional<std::string> parts = ShownParts(value))
         return fmt::format("{}={}", check.key, *parts);
       break;
+
     case Shown::kLength:
       break;
   }
