@@ -17,23 +17,21 @@ std::optional<std::string> AddressCounts::Turns::Next() {
 
 size_t AddressCounts::Of(const std::string& key) const {
   const auto found = standings_.find(key);
-  return found == standings_.end() ? 0 : found->second.count;
+  return found == standings_.end() ? 0 : found->second->count;
 }
 
 // The entry of the order is taken out and put back, so that a change allocates nothing.
 void AddressCounts::Set(const std::string& key, size_t count, NextToGo next) {
-  auto found = standings_.find(key);
+  const auto found = standings_.find(key);
   if (found == standings_.end()) {
-    if (count == 0) return;
-    found = standings_.emplace(key, Standing{count, next, key}).first;
-    by_turn_.insert(found->second);
+    if (count > 0) standings_.emplace(key, by_turn_.insert({count, next, key}).first);
     return;
   }
   auto standing = by_turn_.extract(found->second);
   if (count == 0) return void(standings_.erase(found));
-  standing.value().count = found->second.count = count;
-  standing.value().next = found->second.next = next;
-  by_turn_.insert(std::move(standing));
+  standing.value().count = count;
+  standing.value().next = next;
+  found->second = by_turn_.insert(std::move(standing)).position;
 }
 
 }  // namespace korvel

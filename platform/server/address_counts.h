@@ -64,8 +64,9 @@ class AddressCounts {
   Turns MakeRoom(const std::string& newcomer) const { return Turns(*this, newcomer); }
 
  private:
-  std::unordered_map<std::string, Standing> standings_;
-  std::set<Standing, ByTurn> by_turn_;
+  using Order = std::set<Standing, ByTurn>;
+  Order by_turn_;
+  std::unordered_map<std::string, Order::iterator> standings_;
 };
 
 }  // namespace korvel
