@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kUnpaid = "(BPayed is Null or BPayed = '0')";
 
-// "(IIDPay = ? and NPayment = ?) or …" for each of the rows, with what each owes. The check of an amount
+// "(NPayment = ? and IIDPay in (?, ?)) or …" for the rows, grouped by what they owe. The check of an amount
 // and the mark ask the database the same question, so that both see the value that the database compares:
 // a float that reads as 13625000 may hold 13625000.000000002, and a text column may hold "7000.0".
 struct OwingRows {
@@ -24,13 +24,17 @@ struct OwingRows {
 };
 
 OwingRows Owing(const std::vector<const Invoice*>& invoices) {
+  std::map<int64_t, SqlParameters> by_amount;
+  for (const Invoice* invoice : invoices)
+    by_amount[*invoice->NPayment].emplace_back(StrToInt64(invoice->IIDPay));
   OwingRows owing;
-  std::vector<std::string> rows;
-  for (const Invoice* invoice : invoices) {
-    owing.parameters.insert(owing.parameters.end(), {StrToInt64(invoice->IIDPay), *invoice->NPayment});
-    rows.emplace_back("IIDPay = ? and NPayment = ?");
+  std::vector<std::string> groups;
+  for (const auto& [amount, rows] : by_amount) {
+    owing.parameters.emplace_back(amount);
+    owing.parameters.insert(owing.parameters.end(), rows.begin(), rows.end());
+    groups.push_back(fmt::format("NPayment = ? and IIDPay in ({})", SqlPlaceholders(rows.size())));
   }
-  owing.condition = fmt::format("{} and ({})", kUnpaid, JoinText(rows, " or "));
+  owing.condition = fmt::format("{} and ({})", kUnpaid, JoinText(groups, " or "));
   return owing;
 }
 
@@ -42,6 +46,10 @@ void KeepAmountsThatMatch(DbConnection& database, std::map<int64_t, Invoice>& fo
   }
   if (read.empty()) return;
   const OwingRows owing = Owing(read);
+  // Usually all of them, which one number says.
+  const Rows count = database.Query("Select Count(*) As Matched From PaymentResult Where " + owing.condition,
+                                    owing.parameters);
+  if (count.front().AsInt64("Matched") == std::ssize(read)) return;
   std::set<int64_t> matched;
   for (const Row& row :
        database.Query("Select IIDPay From PaymentResult Where " + owing.condition, owing.parameters)) {
