@@ -57,6 +57,7 @@ struct SettingCheck {
 };
 
 constexpr std::string_view kNoPayments = "Payments refuse to start until it is mended.";
+constexpr std::string_view kNotOnPage = "The pages leave its link out.";
 constexpr std::string_view kNoPaymentsWithout = "Payments refuse to start until they are set.";
 constexpr std::string_view kNoDatabase = "The database cannot be reached, and no card can load its invoices.";
 constexpr std::string_view kUtc = "Times are in UTC: in the log, in the database and to the bank.";
@@ -74,6 +75,12 @@ constexpr SettingCheck kSettingChecks[] = {
     {"token_multiplier", TokenKeyPartProblem, kNoPayments, Shown::kLength, true},
     {"token_addend", TokenKeyPartProblem, kNoPayments, Shown::kLength, true},
     {"gateway_url", GatewayAddressProblem, kNoPayments, Shown::kAddress},
+    {"framework_url", PageAddressProblem, kNotOnPage, Shown::kAddress},
+    {"seal_url", PageAddressProblem, kNotOnPage, Shown::kAddress},
+    {"product_url", PageAddressProblem, kNotOnPage, Shown::kAddress},
+    {"update_log_url", PageAddressProblem, kNotOnPage, Shown::kAddress},
+    {"training_video_url", PageAddressProblem, kNotOnPage, Shown::kAddress},
+    {"support_ticket_url", PageAddressProblem, kNotOnPage, Shown::kAddress},
     {"db_connection", ConnectionStringProblem, kNoDatabase, Shown::kAddress},
     {"db_server", DatabaseServerProblem, kNoDatabase, Shown::kServer},
     {"db_driver", DriverProblem, kNoDatabase, Shown::kWhole},

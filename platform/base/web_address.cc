@@ -87,4 +87,10 @@ std::string AddressForPage(std::string_view value) {
   return address && address->IsHttp() ? address->ForPage() : "";
 }
 
+std::string PageAddressProblem(std::string_view value) {
+  return AddressForPage(value).empty()
+             ? "it is no http:// or https:// address of a host that reads one way only"
+             : "";
+}
+
 }  // namespace korvel

@@ -36,4 +36,7 @@ std::optional<WebAddress> ReadWebAddress(std::string_view text);
 // address without doubt.
 std::string AddressForPage(std::string_view value);
 
+// Why a setting's value gives a page no address, or empty when it gives one.
+std::string PageAddressProblem(std::string_view value);
+
 }  // namespace korvel

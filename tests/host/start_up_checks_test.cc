@@ -78,6 +78,9 @@ TEST(StartUpChecks, NamesEachValueThatCannotWorkWithItsSourceAndWhatFollows) {
       {"db_server=postgresql://korvel:pg-hidden@db.internal:5432/roze?sslpassword=hidden",
        "db_server=postgresql://db.internal:5432/roze?… in"},
       {"gateway_url=ftp://me:hidden@bank.example", "gateway_url=ftp://bank.example in"},
+      {"seal_url=ftp://seal.example", "seal_url=ftp://seal.example in section [Deployment]"},
+      {"framework_url=https://x y", "framework_url (11 characters) in"},
+      {"support_ticket_url=https://me:Zq7/x@help.example", "The pages leave its link out."},
       {"db_server=me:hidden@db internal", "db_server (21 characters) in"},
       // Where a value does not read one way only as an address or a connection string, its length shows.
       {"db_server=postgresql://korvel:Zq7;Zq7@db/roze", "db_server=postgresql://db/roze in"},
