@@ -45,8 +45,15 @@ void TryDatabase() {
   }
 }
 
+// Only a gateway that is configured: an instance that has none, as on a test machine, asks nothing of the
+// bank's own until a payer pays.
 void TryGateway() {
-  const std::string setting = SettingAsShown("gateway_url", kLiveGatewayAddress);
+  if (StartUpSetting("gateway_url").empty()) {
+    return InformOperator(fmt::format(
+        "gateway_url is not set, so payments go to the bank's own gateway, {}; it is not tried before then.",
+        kLiveGatewayAddress));
+  }
+  const std::string setting = SettingAsShown("gateway_url");
   try {
     ReadGatewayEndpoint();
     InformOperator(fmt::format("The gateway answers with its service description: {}.", setting));

@@ -15,7 +15,7 @@ import { BUILD, newSecrets } from '../../sandbox/korvel.js';
 
 const KORVEL = join(BUILD, 'korvel');
 // The last line of the start-up.
-const GATEWAY_LINE = /^The gateway (answers|cannot be used).*\n/m;
+const GATEWAY_LINE = /^(The gateway (answers|cannot be used)|gateway_url is not set).*\n/m;
 
 function makeRoot(t, config) {
   const root = mkdtempSync(join(tmpdir(), 'Korvel-Start-'));
@@ -132,6 +132,11 @@ test('names every mistyped setting, the database and the gateway with their sour
       says: [
         /^The gateway cannot be used: .*service description.* With gateway_url=http:\/\/127\.0\.0\.1:\d+ in section \[Deployment\]/m,
       ],
+    },
+    {
+      // Nothing is asked of the bank's own gateway by a server that was not pointed at it.
+      settings: { ...good, gateway_url: '' }, env: {},
+      says: [/^gateway_url is not set, so payments go to the bank's own gateway, https:\/\/bpm\.shaparak\.ir; /m],
     },
     {
       settings: { gateway_url: bank.url, db_server: 'sql.example' }, env: {},
