@@ -38,6 +38,12 @@ OwingRows Owing(const std::vector<const Invoice*>& invoices) {
   return owing;
 }
 
+// A CHAR column pads its text with blanks, which SQL leaves out when it compares.
+std::string WithoutPadding(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 // Forgets the amount of an open row that the database does not hold as that number.
 void KeepAmountsThatMatch(DbConnection& database, std::map<int64_t, Invoice>& found) {
   std::vector<const Invoice*> read;
@@ -90,7 +96,8 @@ std::vector<Invoice> LoadInvoices(DbConnection& database, const Order& order) {
   if (found.size() < std::set(keys.begin(), keys.end()).size()) {
     for (const Row& row : select("IIDPay, ARefrence", fmt::format("not {}", kUnpaid))) {
       const int64_t number = row.AsInt64("IIDPay");
-      found.emplace(number, Invoice{std::to_string(number), 0, 0, true, row.AsString("ARefrence")});
+      found.emplace(number,
+                    Invoice{std::to_string(number), 0, 0, true, WithoutPadding(row.AsString("ARefrence"))});
     }
   }
   std::vector<Invoice> invoices;

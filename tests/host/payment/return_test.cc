@@ -116,11 +116,12 @@ TEST_F(Return, AnyFailureLeavesTheSaleForTheNextLoad) {
   expect_open(kRecorded);
   root.SetSetting("cookie_secret", "a-cookie-secret-of-32-characters");
 
-  // Taken up again, the sale knows the rows that it marked itself.
+  // Taken up again, the sale knows the rows that it marked itself, in a column that pads them too.
+  db.Execute("Update PaymentResult Set ARefrence = '555000111   ' Where ARefrence = '555000111'");
   bank->answers["bpVerifyRequest"] = "43";
   bank->answers["bpSettleRequest"] = "45";
   Visit();
-  EXPECT_EQ(PaidRows(), kRecorded);
+  EXPECT_EQ(PaidRows(), "12:555000111    13:555000111    14:old");
   EXPECT_TRUE(ReceiptShown());
   EXPECT_THAT(bank->calls, Not(testing::Contains(HasSubstr("bpReversalRequest"))));
 }
