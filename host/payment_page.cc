@@ -74,7 +74,9 @@ bool HasBankFields() {
 // to the bank since, and written its own cookies over this one's.
 bool BankNamesTheCookiesSale(const PaymentCookies& cookies) {
   if (!HasBankFields()) return true;
-  return BankField("SaleOrderId") == Before(cookies.MellatCookie, ",") &&
+  // As numbers, so that "0012" names order 12.
+  const std::optional<int64_t> order = DecimalNumber(BankField("SaleOrderId"));
+  return order && order == DecimalNumber(Before(cookies.MellatCookie, ",")) &&
          BankField("RefId") == After(cookies.MellatCookie, ",");
 }
 

@@ -223,6 +223,32 @@ TEST_F(Return, AReturnThatLostItsCookiesIsToldAndLogged) {
   EXPECT_EQ(PaidRows(), kUntouched);
 }
 
+// The bank names the sale that it sends the payer back from; another tab may have written the cookies since.
+TEST_F(Return, OnlyTheSaleThatTheBankNamesIsFinished) {
+  // A mismatch leaves the cookies as they are, so the browser sends the same ones each time.
+  std::string header;
+  for (const auto& [name, value] : Jar()) header += name + "=" + value + "; ";
+  const auto come_back = [&](const char* order, const char* ref_id) {
+    bank->calls.clear();
+    Start({.parameters = {{"RefId", ref_id}, {"ResCode", "0"}, {"SaleOrderId", order}},
+           .client = {.Language = "en_US", .Platforms = upDesktop}});
+    Boot(1280, 800, header);
+  };
+  for (const auto& [order, ref_id] :
+       {std::pair{"13", "REF"}, {"12", "REF2"}, {"12", "ref"}, {"12 ", "REF"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", order, ref_id));
+    come_back(order, ref_id);
+    EXPECT_THAT(bank->calls, IsEmpty());
+    EXPECT_THAT(Errors(), HasSubstr(kRefundNotice));
+    EXPECT_THAT(root.LogText(), HasSubstr("Payment returned without its cookies: order="));
+    EXPECT_THAT(root.LogText(), HasSubstr("cookies_order=12 (nothing was verified"));
+  }
+  EXPECT_EQ(PaidRows(), kUntouched);
+  come_back("0012", "REF");
+  EXPECT_TRUE(ReceiptShown());
+  EXPECT_EQ(PaidRows(), kRecorded);
+}
+
 TEST_F(Return, AfterACancelTheButtonSaysWhyNothingCanBePaidHere) {
   bank->answers["bpSaleReferenceIdRequest"] = bank->answers["bpVerifyRequest"] = "17";
   Visit();
